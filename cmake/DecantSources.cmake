@@ -1,0 +1,52 @@
+# Libraries collect the sources of their folders, so adding a file needs no edit here.
+
+function(decant_library name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    # A layer whose folders are still empty links like any other.
+    set(sources "${CMAKE_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${sources}" "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# One test program per folder under tests/, each a single CTest entry.
+function(decant_tests root)
+  file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${root}/*")
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")
+  foreach(dir IN LISTS dirs)
+    if(NOT IS_DIRECTORY "${dir}")
+      continue()
+    endif()
+    get_filename_component(leaf "${dir}" NAME)
+    if(leaf STREQUAL "support")
+      continue()
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    if(NOT sources)
+      continue()
+    endif()
+    set(target "test_${leaf}")
+    add_executable(${target} ${sources} ${support})
+    target_link_libraries(${target} PRIVATE decant_tools decant_headless GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${target} PRIVATE
+      DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    add_test(NAME ${leaf} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${leaf} PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;DECANT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endforeach()
+endfunction()
+
+function(decant_benchmarks root)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*.cpp")
+  if(sources)
+    add_executable(decant_bench ${sources})
+    target_link_libraries(decant_bench PRIVATE decant_tools decant_headless benchmark::benchmark)
+  endif()
+endfunction()

@@ -1,0 +1,40 @@
+# Shared set-up for ./play and ./test: make sure the Debian packages are there,
+# then configure a build directory once. Sourced, not run.
+
+DECANT_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
+  xvfb xauth)
+
+decant_install_packages() {
+  local missing=()
+  local p
+  for p in "${DECANT_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "decant: missing Debian packages: ${missing[*]}" >&2
+    echo "decant: install them with:  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "decant: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || { echo "decant: apt-get update failed" >&2; exit 1; }
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+    { echo "decant: apt-get install failed" >&2; exit 1; }
+}
+
+# decant_configure DIR [cmake args...]: configure only when DIR has no build yet,
+# so a second run with nothing changed goes straight to the (no-op) build.
+decant_configure() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || { echo "decant: configuring $dir failed" >&2; exit 1; }
+  fi
+}
+
+decant_build() {
+  cmake --build "$1" -j "$(nproc)" -- --quiet 2>&1 | grep -v '^ninja: no work to do' || true
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $1 failed" >&2; exit 1; }
+}
