@@ -17,6 +17,7 @@ function(decant_library name)
 endfunction()
 
 # One test program per folder under tests/, each a single CTest entry.
+set(DECANT_ENGINE_SUITES engine store)
 function(decant_tests root)
   file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${root}/*")
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")
@@ -34,7 +35,12 @@ function(decant_tests root)
     endif()
     set(target "test_${leaf}")
     add_executable(${target} ${sources} ${support})
-    target_link_libraries(${target} PRIVATE decant_tools decant_headless GTest::gtest_main GTest::gmock)
+    # Engine suites link the engine layer alone, so they never wait on game code.
+    if(leaf IN_LIST DECANT_ENGINE_SUITES)
+      target_link_libraries(${target} PRIVATE decant_headless GTest::gtest_main GTest::gmock)
+    else()
+      target_link_libraries(${target} PRIVATE decant_tools decant_headless GTest::gtest_main GTest::gmock)
+    endif()
     target_compile_definitions(${target} PRIVATE
       DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${leaf} COMMAND ${target} --gtest_brief=1)
