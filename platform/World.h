@@ -93,6 +93,8 @@ class World {
     return nullptr;
   }
 
+  const std::vector<std::unique_ptr<System>>& systems() const { return systems_; }
+
   // Every entity in creation order, destroyed ones excluded only after the frame ends.
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
 
