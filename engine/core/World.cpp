@@ -4,6 +4,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "platform/Errors.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -205,6 +206,8 @@ void World::step(float unscaled_seconds) {
   clock_.advance(unscaled_seconds);
   for (std::size_t i = 0; i < systems_.size(); ++i)
     guarded("Input", [&] { systems_[i]->input(*this); });
+  // Events fed since the last frame become this frame's input.
+  Input::begin_frame();
 
   for (std::size_t i = 0; i < entities_.size(); ++i) {
     Entity& e = *entities_[i];
