@@ -41,6 +41,8 @@ class World {
 
   // The first active entity with this name, in the scene or among the kept ones.
   Ref<Entity> find(std::string_view name) const;
+  // The first live entity with this name, active or not (for scripted checks).
+  Ref<Entity> find_any(std::string_view name) const;
   // The first live component of type T on an active entity.
   template <class T>
   Ref<T> find_component() const {

@@ -90,6 +90,12 @@ Ref<Entity> World::find(std::string_view name) const {
   return {};
 }
 
+Ref<Entity> World::find_any(std::string_view name) const {
+  for (const auto& e : entities_)
+    if (e->alive() && e->name() == name) return e->ref();
+  return {};
+}
+
 void World::destroy(Entity& e) { doomed_entities_.push_back(e.ref()); }
 void World::destroy(Component& c) { doomed_components_.push_back(make_ref(c)); }
 
