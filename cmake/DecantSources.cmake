@@ -39,7 +39,7 @@ function(decant_tests root)
     if(leaf IN_LIST DECANT_ENGINE_SUITES)
       target_link_libraries(${target} PRIVATE decant_headless GTest::gtest_main GTest::gmock)
     else()
-      target_link_libraries(${target} PRIVATE decant_tools decant_headless GTest::gtest_main GTest::gmock)
+      target_link_libraries(${target} PRIVATE decant_app GTest::gtest_main GTest::gmock)
     endif()
     target_compile_definitions(${target} PRIVATE
       DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")

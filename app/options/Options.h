@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// How the simulated ad network behaves (--ads fill=F,latency=S,showfail=F).
+struct AdOptions {
+  double fill = 0.9;      // chance that a load finds an ad
+  double latency = 1.5;   // seconds until a load completes
+  double showfail = 0.0;  // chance that showing a ready ad fails
+};
+
+// Straight into a level, for level designers (--play MODE LEVEL).
+struct PlayOptions {
+  std::string mode;
+  int level = 1;
+};
+
+// Everything the command line can say.
+struct Options {
+  bool headless = false;
+  std::optional<std::filesystem::path> script;
+  std::filesystem::path data_dir;  // empty: the XDG data directory
+  std::optional<std::filesystem::path> levels_dir;
+  std::optional<std::uint64_t> seed;
+  int window_width = 540;
+  int window_height = 960;
+  bool mute = false;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<int> frames;
+  std::optional<PlayOptions> play;
+  AdOptions ads;
+  bool help = false;
+  bool version = false;
+};
+
+// The result of reading the command line: options, or one line saying what is wrong.
+struct ParsedOptions {
+  Options options;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+ParsedOptions parse_options(const std::vector<std::string>& args);
+// The --help text.
+std::string usage_text();
+
+}  // namespace app
