@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <random>
+#include <stdexcept>
+
+#include "tests/tools/Replay.h"
+#include "tools/Solver.h"
+
+using tools::Board;
+using tools::Column;
+using tools::Move;
+using tools::Solver;
+using tools::SolverOptions;
+using tools::SolveStatus;
+using tools_test::replay;
+
+namespace {
+
+// Shortest solution length by a plain breadth-first search over whole boards, with no
+// symmetry or pruning: the reference the solver's shortcuts are checked against. -1 when
+// no sequence of pours wins.
+int reference_length(const Board& start) {
+  std::map<std::vector<Column>, int> depth{{start.columns(), 0}};
+  std::deque<Board> queue{start};
+  while (!queue.empty()) {
+    const Board board = queue.front();
+    queue.pop_front();
+    const int d = depth[board.columns()];
+    if (board.is_won()) return d;
+    for (const Move& move : board.legal_moves()) {
+      Board next = board;
+      next.pour(move);
+      if (depth.emplace(next.columns(), d + 1).second) queue.push_back(std::move(next));
+    }
+  }
+  return -1;
+}
+
+// A small board with colours of any number of units, also more than a bottle holds.
+Board random_board(std::mt19937& random) {
+  const int capacity = 2 + static_cast<int>(random() % 3);
+  const int bottles = 3 + static_cast<int>(random() % 3);
+  const int colours = 2 + static_cast<int>(random() % 2);
+  std::vector<Column> columns(bottles);
+  for (int colour = 0; colour < colours; ++colour) {
+    const int units = 1 + static_cast<int>(random() % (capacity + 1));
+    for (int u = 0; u < units; ++u) {
+      for (int tries = 0; tries < bottles; ++tries) {
+        Column& column = columns[random() % bottles];
+        if (static_cast<int>(column.size()) < capacity) {
+          column.push_back(colour);
+          break;
+        }
+      }
+    }
+  }
+  return Board(columns, capacity);
+}
+
+}  // namespace
+
+TEST(Solver, HandMadePositions) {
+  struct Case {
+    const char* name;
+    Board board;
+    SolveStatus status;
+    int moves;
+  };
+  const Case cases[] = {
+      {"already won", Board({{0, 0}, {1}, {}}), SolveStatus::Solved, 0},
+      {"one move", Board({{0, 0, 1}, {1, 1, 1}, {}}), SolveStatus::Solved, 1},
+      {"no pour is allowed", Board({{0, 1}, {1, 0}}, 2), SolveStatus::Unsolvable, 0},
+      {"a colour with more units than a bottle holds", Board({{0, 0, 0}, {0, 0}, {}}),
+       SolveStatus::Unsolvable, 0},
+      {"needs the empty bottle, listed first", Board({{}, {0, 1, 0, 1}, {1, 0, 1, 0}}),
+       SolveStatus::Solved, 7},
+  };
+  for (const Case& c : cases) {
+    const tools::SolveResult result = Solver().solve(c.board);
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_EQ(static_cast<int>(result.moves.size()), c.moves) << c.name;
+    EXPECT_TRUE(replay(c.board, result.moves).is_won() || !result.solved()) << c.name;
+  }
+}
+
+TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    std::mt19937 random(seed);
+    const Board board = random_board(random);
+    const int expected = reference_length(board);
+    const tools::SolveResult result = Solver().solve(board);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + tools::describe(board));
+    ASSERT_EQ(result.solved(), expected >= 0);
+    if (!result.solved()) continue;
+    EXPECT_EQ(static_cast<int>(result.moves.size()), expected);
+    EXPECT_TRUE(replay(board, result.moves).is_won());
+
+    const tools::SolveResult quick = Solver({100'000, 3.0}).solve(board);
+    ASSERT_TRUE(quick.solved());
+    EXPECT_GE(quick.moves.size(), result.moves.size());
+    EXPECT_TRUE(replay(board, quick.moves).is_won());
+  }
+}
+
+TEST(Solver, GivesUpAtItsBudget) {
+  const Board board({{0, 1, 2, 3}, {4, 5, 6, 7}, {3, 2, 1, 0}, {7, 6, 5, 4}, {1, 3, 5, 7},
+                     {0, 2, 4, 6}, {6, 4, 2, 0}, {7, 5, 3, 1}, {}, {}});
+  const tools::SolveResult result = Solver({50, 1.0}).solve(board);
+  EXPECT_EQ(result.status, SolveStatus::OutOfBudget);
+  EXPECT_TRUE(result.moves.empty());
+  EXPECT_GE(result.states, 50u);
+}
+
+TEST(Solver, RejectsBoardsItCannotPack) {
+  EXPECT_THROW(Solver().solve(Board(std::vector<Column>{{0}, {}}, 9)), std::invalid_argument);
+  EXPECT_THROW(Solver().solve(Board(std::vector<Column>{{15}, {}})), std::invalid_argument);
+}

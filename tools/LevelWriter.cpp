@@ -1,0 +1,51 @@
+#include "tools/LevelWriter.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace tools {
+namespace {
+
+std::string column_json(const Column& column) {
+  std::string text = "{\"values\": [";
+  for (std::size_t i = 0; i < column.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(column[i]);
+  }
+  return text + "]}";
+}
+
+}  // namespace
+
+std::string LevelWriter::to_json(const std::vector<LevelMap>& levels) {
+  std::string text = "{\n  \"levels\": [";
+  for (std::size_t n = 0; n < levels.size(); ++n) {
+    text += n == 0 ? "\n" : ",\n";
+    text += "    {\"no\": " + std::to_string(n + 1) + ", \"map\": [";
+    for (std::size_t c = 0; c < levels[n].size(); ++c) {
+      if (c > 0) text += ", ";
+      text += column_json(levels[n][c]);
+    }
+    text += "]}";
+  }
+  return text + (levels.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+void LevelWriter::write_file(const std::string& path, const std::vector<LevelMap>& levels) {
+  // Written beside the target and renamed over it, so a failed run never leaves half a
+  // level file behind.
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << to_json(levels);
+    out.close();
+    if (!out) throw std::runtime_error("cannot write the level file " + path);
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    throw std::runtime_error("cannot replace the level file " + path);
+  }
+}
+
+}  // namespace tools
