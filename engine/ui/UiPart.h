@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Entity.h"
+
+namespace engine {
+
+// The enabled T on an entity, or nullptr: a disabled widget part counts as absent.
+template <class T>
+T* ui_part(const Entity& e) {
+  T* part = e.get<T>().get();
+  return part && part->enabled() ? part : nullptr;
+}
+
+}  // namespace engine
