@@ -28,6 +28,9 @@ class Log {
   // Turns printing to stdout/stderr on or off; the capture always records.
   static void set_echo(bool on);
   static bool echo();
+  // Turns the capture on or off (on by default). A long desktop session turns it off so
+  // the capture does not grow without end.
+  static void set_capture(bool on);
 
  private:
   static void write(LogLevel level, std::string_view text);

@@ -8,6 +8,7 @@ namespace {
 struct LogState {
   std::vector<LogLine> lines;
   bool echo = true;
+  bool capture = true;
 };
 
 LogState& state() {
@@ -24,10 +25,11 @@ const std::vector<LogLine>& Log::captured() { return state().lines; }
 void Log::clear_capture() { state().lines.clear(); }
 void Log::set_echo(bool on) { state().echo = on; }
 bool Log::echo() { return state().echo; }
+void Log::set_capture(bool on) { state().capture = on; }
 
 void Log::write(LogLevel level, std::string_view text) {
   auto& s = state();
-  s.lines.push_back({level, std::string(text)});
+  if (s.capture) s.lines.push_back({level, std::string(text)});
   if (!s.echo) return;
   std::FILE* out = level == LogLevel::Error ? stderr : stdout;
   std::fwrite(text.data(), 1, text.size(), out);
