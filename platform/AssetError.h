@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Errors.h"
+
+namespace engine {
+
+// An asset that could not be read; the message names the file and the reason.
+class AssetError : public GameError {
+ public:
+  using GameError::GameError;
+};
+
+}  // namespace engine
