@@ -17,7 +17,7 @@ function(decant_library name)
 endfunction()
 
 # One test program per folder under tests/, each a single CTest entry.
-set(DECANT_ENGINE_SUITES engine store ui)
+set(DECANT_ENGINE_SUITES engine store ui render)
 function(decant_tests root)
   file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${root}/*")
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")

@@ -1,0 +1,105 @@
+#include "platform/TextureCatalogue.h"
+
+#include <map>
+
+#include "platform/Errors.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+  Image image;
+  Sprite sprite;
+  std::uint64_t revision = 0;
+};
+
+std::map<std::string, Entry, std::less<>>& entries() {
+  static std::map<std::string, Entry, std::less<>> e;
+  return e;
+}
+
+std::uint64_t next_revision() {
+  static std::uint64_t r = 0;
+  return ++r;
+}
+
+const Entry& entry(std::string_view name) {
+  const auto it = entries().find(name);
+  if (it == entries().end())
+    throw KeyNotFound("No texture is named \"" + std::string(name) + "\" in the catalogue");
+  return it->second;
+}
+
+std::string quoted(std::string_view name) { return "Texture \"" + std::string(name) + "\""; }
+
+}  // namespace
+
+Sprite TextureCatalogue::add(std::string name, Image image, Vec2 pivot, float pixels_per_unit,
+                             int slice) {
+  if (name.empty()) throw GameError("A texture needs a name");
+  if (image.empty())
+    throw GameError(quoted(name) + " has no pixels (" + std::to_string(image.width) + "x" +
+                    std::to_string(image.height) + ")");
+  if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+    throw GameError(quoted(name) + " holds " + std::to_string(image.rgba.size()) +
+                    " bytes, not 4 for each of its " + std::to_string(image.width) + "x" +
+                    std::to_string(image.height) + " pixels");
+  if (!(pixels_per_unit > 0))
+    throw GameError(quoted(name) + " needs a positive number of pixels per unit");
+  Sprite s;
+  s.texture = name;
+  s.region = {0, 0, image.width, image.height};
+  s.texture_width = image.width;
+  s.texture_height = image.height;
+  s.pivot = pivot;
+  s.pixels_per_unit = pixels_per_unit;
+  s.slice = slice;
+  entries()[std::move(name)] = Entry{std::move(image), s, next_revision()};
+  return s;
+}
+
+Sprite TextureCatalogue::sprite(std::string_view name) { return entry(name).sprite; }
+
+Sprite TextureCatalogue::sprite(std::string_view name, SpriteRegion region, Vec2 pivot,
+                                float pixels_per_unit) {
+  const Entry& e = entry(name);
+  const Image& img = e.image;
+  if (region.x < 0 || region.y < 0 || region.w <= 0 || region.h <= 0 ||
+      region.x + region.w > img.width || region.y + region.h > img.height)
+    throw IndexOutOfRange("Region " + std::to_string(region.w) + "x" + std::to_string(region.h) +
+                          " at " + std::to_string(region.x) + "," + std::to_string(region.y) +
+                          " lies outside " + quoted(name) + " (" + std::to_string(img.width) + "x" +
+                          std::to_string(img.height) + ")");
+  Sprite s = e.sprite;
+  s.region = region;
+  s.pivot = pivot;
+  s.pixels_per_unit = pixels_per_unit;
+  s.slice = 0;
+  return s;
+}
+
+bool TextureCatalogue::contains(std::string_view name) { return entries().contains(name); }
+
+const Image* TextureCatalogue::image(std::string_view name) {
+  const auto it = entries().find(name);
+  return it == entries().end() ? nullptr : &it->second.image;
+}
+
+std::uint64_t TextureCatalogue::revision(std::string_view name) {
+  const auto it = entries().find(name);
+  return it == entries().end() ? 0 : it->second.revision;
+}
+
+std::vector<std::string> TextureCatalogue::names() {
+  std::vector<std::string> out;
+  for (const auto& [name, e] : entries()) out.push_back(name);
+  return out;
+}
+
+void TextureCatalogue::remove(std::string_view name) {
+  if (const auto it = entries().find(name); it != entries().end()) entries().erase(it);
+}
+
+void TextureCatalogue::clear() { entries().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/sdl/DrawListPainter.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlLibrary.h"
+#include "platform/DrawList.h"
+#include "platform/IntVec2.h"
+
+namespace engine {
+
+// The game's resizable, high-density-aware window with its renderer. It keeps
+// engine::Screen at the size of its drawing surface in pixels.
+class SdlWindow {
+ public:
+  // `width` by `height` screen points. Raises DisplayUnavailable when no display can show it
+  // and GameError for other SDL failures.
+  SdlWindow(int width, int height, const std::string& title);
+
+  // Feeds every pending event into Input and Screen; false once the window has been closed.
+  bool pump_events();
+  void present(const DrawList& list);
+  // The drawing surface in pixels.
+  IntVec2 pixel_size() const;
+  SDL_Window* handle() const { return window_.get(); }
+
+ private:
+  void update_screen();
+
+  std::unique_ptr<SdlLibrary> library_;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  std::unique_ptr<DrawListPainter> painter_;
+  SdlInput input_;
+  bool open_ = true;
+};
+
+}  // namespace engine
