@@ -17,7 +17,7 @@ function(decant_library name)
 endfunction()
 
 # One test program per folder under tests/, each a single CTest entry.
-set(DECANT_ENGINE_SUITES engine store ui render)
+set(DECANT_ENGINE_SUITES engine store anim ui render)
 function(decant_tests root)
   file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${root}/*")
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")
@@ -41,6 +41,7 @@ function(decant_tests root)
     else()
       target_link_libraries(${target} PRIVATE decant_app GTest::gtest_main GTest::gmock)
     endif()
+    target_link_libraries(${target} PRIVATE decant_sdl_audio)
     target_compile_definitions(${target} PRIVATE
       DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${leaf} COMMAND ${target} --gtest_brief=1)

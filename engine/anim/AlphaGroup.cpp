@@ -1,0 +1,19 @@
+#include "platform/AlphaGroup.h"
+
+#include <algorithm>
+
+#include "platform/Entity.h"
+
+namespace engine {
+
+void AlphaGroup::set_alpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+float AlphaGroup::effective_alpha(const Entity& e) {
+  float a = 1;
+  for (const Transform* t = &e.transform(); t; t = t->parent())
+    for (const auto& group : t->entity().get_all<AlphaGroup>())
+      if (group->enabled()) a *= group->alpha();
+  return a;
+}
+
+}  // namespace engine
