@@ -1,0 +1,28 @@
+#include "content/scenes/GameAssets.h"
+
+#include <map>
+#include <string>
+
+#include "content/art/ArtCatalogue.h"
+#include "content/sound/SoundCatalogue.h"
+#include "platform/TextureCatalogue.h"
+
+namespace content {
+
+engine::Sprite sprite_of(std::string_view name) {
+  if (engine::TextureCatalogue::contains(name)) return engine::TextureCatalogue::sprite(name);
+  SpriteArt art = make_art(name);
+  return engine::TextureCatalogue::add(std::string(name), std::move(art.image),
+                                       {art.pivot_x, art.pivot_y}, art.pixels_per_unit, art.slice);
+}
+
+engine::AudioClip clip_of(std::string_view name) {
+  // Synthesis takes a while, and every game scene asks again.
+  static std::map<std::string, engine::AudioClip, std::less<>> made;
+  if (const auto found = made.find(name); found != made.end()) return found->second;
+  engine::AudioClip clip(std::string(name), make_sound(name));
+  made.emplace(std::string(name), clip);
+  return clip;
+}
+
+}  // namespace content
