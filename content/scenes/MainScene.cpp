@@ -1,0 +1,28 @@
+#include "content/scenes/MainScene.h"
+
+#include "content/art/UiColors.h"
+#include "content/scenes/BoardLook.h"
+#include "content/scenes/BoardTemplates.h"
+#include "content/scenes/GameAssets.h"
+#include "newscrepts/Level_Manager.h"
+#include "platform/Camera.h"
+#include "platform/Entity.h"
+
+namespace content {
+
+void build_board(engine::World& world) {
+  engine::Entity& eye = world.create("Main Camera");
+  eye.transform().set_position({0, BoardLook::kCameraHeight, -10});
+  auto& camera = eye.add<engine::Camera>(5.0f, UiColors::kSkyMiddle);
+
+  auto& board = world.create("LevelManager").add<Level_Manager>();
+  board._minXDistanceBetweenHolders = BoardLook::kSlotDistance;
+  board._camera = engine::make_ref(camera);
+  board._holderPrefab = bottle_template();
+  board._winClip = clip_of("win");
+  board.w_Effect = full_effect_template();
+}
+
+void build_main_scene(engine::World& world) { build_board(world); }
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/World.h"
+
+namespace content {
+
+// The board of the game scene: the camera and "LevelManager" with the bottle and effect
+// templates. It plays the level of the game start data (GameManager::LoadGameData).
+void build_board(engine::World& world);
+
+// The game scene "Main": the board, and the in-game display around it.
+void build_main_scene(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "newscrepts/Bottle_Holder.h"
+#include "newscrepts/Bottle_Liquid.h"
+#include "newscrepts/GameMode.h"
+#include "newscrepts/Level.h"
+#include "platform/AudioClip.h"
+#include "platform/Camera.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "platform/Vec2.h"
+
+// The board of the game scene: lays the level's bottles out in one or two rows, sizes the
+// camera to them, turns taps into lifting, putting down and pouring, applies the win rule,
+// and places the extra bottle once the player has earned it.
+class Level_Manager : public engine::Component {
+ public:
+  enum class State : std::int32_t { None = 0, Playing = 1, Over = 2 };
+
+  // One pour, as undo takes it back: the bottles, the pouring band, its colour and the
+  // amount, and whether the pour emptied that band or made the target's band.
+  struct MoveData {
+    engine::Ref<Bottle_Holder> FromHolder;
+    engine::Ref<Bottle_Holder> ToHolder;
+    engine::Ref<Bottle_Liquid> Liquid;
+    std::int32_t GroupId = 0;
+    float Amount = 0;
+    bool SourceEmptied = false;
+    bool TargetCreated = false;
+  };
+
+  // Settings of the game scene.
+  // Horizontal distance between neighbouring bottle slots, in world units.
+  float _minXDistanceBetweenHolders = 1.5f;
+  engine::Ref<engine::Camera> _camera;
+  // The bottle template; its root carries a Bottle_Holder.
+  engine::Template _holderPrefab;
+  engine::AudioClip _winClip;
+  // Shown above a bottle that a pour has filled with one colour.
+  engine::Template w_Effect;
+
+  // The board of the current game scene (the one created last).
+  static engine::Ref<Level_Manager> Instance() { return instance_; }
+  // Raised once, when the level is won and recorded.
+  static inline engine::Event<> LevelCom;
+  // A rewarded advertisement was asked for the extra bottle and not yet granted.
+  static inline bool addbottlecheck = false;
+  // Shows a rewarded advertisement; the ad controller sets it. Without one, showwww only
+  // leaves addbottlecheck set.
+  static inline std::function<void()> ShowRewardedAdsHook;
+
+  ::GameMode GameMode() const { return gameMode_; }
+  const ::Level& Level() const { return level_; }
+  State CurrentState() const { return currentState_; }
+  bool HaveUndo() const { return !_undoStack.empty(); }
+  // The bottles in layout order, then the extra bottle.
+  const std::vector<engine::Ref<Bottle_Holder>>& Holders() const { return _holders; }
+  // A pour is running; taps are ignored meanwhile.
+  bool _IsTra = false;
+
+  // Takes back the newest pour, while the level is being played and no pour runs.
+  void OnClickUndo();
+  // Asks for the rewarded advertisement that earns the extra bottle.
+  void showwww();
+  // Places the extra bottle right of the last one, once per level.
+  void addbottle();
+  // Takes back the newest pour through the first bottle of the board.
+  void rev();
+  // The slot of every column of a level with `count` columns, in order, and in
+  // `expectWidth` the width the camera must show.
+  std::vector<engine::Vec2> PositionsForHolders(int count, float& expectWidth) const;
+
+ protected:
+  void on_create() override;
+  void on_frame() override;
+
+ private:
+  void Load_Level1();
+  void OnClickHolder(Bottle_Holder& holder);
+  void CheckAndGameOver();
+  void OverTheGame();
+  void PlayClipIfCan(const engine::AudioClip& clip, float volume);
+  // Keeps the pour that has just moved its liquid for undo.
+  void RecordPour(const engine::Ref<Bottle_Holder>& from, const engine::Ref<Bottle_Holder>& to);
+  void TakeBack(const MoveData& move);
+  // Moves the camera sideways when `holder` stands outside the view.
+  void KeepInView(const Bottle_Holder& holder);
+
+  static inline engine::Ref<Level_Manager> instance_;
+
+  std::int32_t x = 0;
+  ::GameMode gameMode_ = ::GameMode::Easy;
+  ::Level level_;
+  std::vector<engine::Ref<Bottle_Holder>> _holders;
+  std::vector<MoveData> _undoStack;
+  State currentState_ = State::None;
+};

@@ -1,0 +1,99 @@
+// The board's play-script commands, run the way ./play runs a script.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/scenes/BoardScriptCommands.h"
+#include "content/scenes/MainScene.h"
+#include "newscrepts/GameManager.h"
+#include "platform/ScriptRunner.h"
+#include "tests/board/BoardSession.h"
+
+namespace {
+
+class BoardScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.add_scene("Catalogue", board_test::build_catalogue_scene);
+    h.add_scene("Main", content::build_main_scene);
+    h.start();
+    content::add_board_commands(runner.grammar(), [this](int n) { h.frames(n); });
+  }
+  int run(const std::string& script) { return runner.run(script, "test.script"); }
+
+  testing_support::Harness h;
+  engine::ScriptRunner runner{[this] { h.frames(1); }, 1.0f / 60.0f};
+};
+
+TEST_F(BoardScript, PlaysALevelToItsWin) {
+  // Easy 3: [3,3] [3,1,1] [1,1,3] [] [], the last column for the extra bottle.
+  const char* script = R"(
+start Easy 3
+expect-state Playing
+expect-board [[3,3],[3,1,1],[1,1,3],[]]
+tap-bottle 1
+tap-bottle 3
+wait 1.5
+expect-board [[3,3],[3],[1,1,3],[1,1]]
+undo
+expect-board [[3,3],[3,1,1],[1,1,3],[]]
+tap-bottle 1
+tap-bottle 3
+wait 1.5
+tap-bottle 1
+tap-bottle 0
+wait 1.5
+tap-bottle 2
+tap-bottle 0
+wait 1.5
+tap-bottle 2
+tap-bottle 3
+wait 1.5
+expect-board [[3,3,3,3],[],[],[1,1,1,1]]
+expect-state Over
+progress Easy
+)";
+  testing::internal::CaptureStdout();
+  const int result = run(script);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(result, 0) << out;
+  EXPECT_NE(out.find(R"({"mode":"Easy","progress":3})"), std::string::npos) << out;
+}
+
+TEST_F(BoardScript, PrintsTheBoardAsOneJsonLine) {
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(run("start Easy 3\ntap-bottle 0\nboard\n"), 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const auto line = nlohmann::json::parse(out.substr(out.rfind("{\"bottles\"")));
+  EXPECT_EQ(line["state"], "Playing");
+  EXPECT_EQ(line["isTra"], false);
+  ASSERT_EQ(line["bottles"].size(), 4u);
+  EXPECT_EQ(line["bottles"][0]["bands"], nlohmann::json::parse("[[3,2]]"));
+  EXPECT_EQ(line["bottles"][0]["lifted"], true);
+  EXPECT_EQ(line["bottles"][1]["bands"], nlohmann::json::parse("[[3,1],[1,2]]"));
+  EXPECT_EQ(line["bottles"][3]["bands"], nlohmann::json::parse("[]"));
+}
+
+TEST_F(BoardScript, FailsWithAReasonOnAWrongBoardOrABadArgument) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"start Easy 3\nexpect-board [[3,3]]\n", "the board is [[3,3],[3,1,1],[1,1,3],[]]"},
+      {"start Easy 3\nexpect-state Over\n", "the board is Playing, not Over"},
+      {"start Easy 3\nexpect-state Won\n", "no state is named \"Won\""},
+      {"start Easy 3\ntap-bottle 4\n", "there is no bottle 4"},
+      {"start Easy 3\nexpect-board [3,\n", "expect-board needs a JSON list"},
+      {"start Medium 1\n", "no mode is named \"Medium\""},
+      {"start Easy 999\n", "Easy has no level 999"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(c.script), 1) << c.script;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+  }
+}
+
+}  // namespace
