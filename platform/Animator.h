@@ -20,8 +20,9 @@ struct StatePlayback {
 
 // Plays named states, each a clip, on its entity. It has a single layer. States are played by
 // the hash of their name; the same hash function serves for playing and for comparing with
-// the current state. Time is scaled game time times the animator's speed; a disabled animator
-// (or one on an inactive entity) holds its state and pose.
+// the current state. Time is scaled game time times the animator's speed, or unscaled time for
+// an interface that must still animate while the game clock stands still (a pause panel); a
+// disabled animator (or one on an inactive entity) holds its state and pose.
 class Animator : public Component {
  public:
   // The name hash of a state name; never 0 for a name in practical use.
@@ -41,7 +42,11 @@ class Animator : public Component {
   // Plays of the clip per play length; 2 plays twice as fast, 0 holds.
   void set_speed(float speed) { speed_ = speed; }
 
-  // Moves the current state on by `seconds` of scaled time and shows the pose; the frame loop
+  // True when the animator runs on unscaled time, whatever the time scale.
+  bool unscaled_time() const { return unscaled_time_; }
+  void set_unscaled_time(bool on) { unscaled_time_ = on; }
+
+  // Moves the current state on by `seconds` of its time and shows the pose; the frame loop
   // calls this after the frame's hooks and routines.
   void advance(float seconds);
 
@@ -61,6 +66,7 @@ class Animator : public Component {
   int current_ = -1;
   float normalized_ = 0;
   float speed_ = 1;
+  bool unscaled_time_ = false;
   std::uint64_t played_frame_ = 0;
   // The offset last added to the local position, taken back out before the next one.
   Vec3 applied_offset_{};

@@ -17,7 +17,8 @@ void AnimatorSystem::add(Animator& animator) { animators_.push_back(make_ref(ani
 void AnimatorSystem::late(World&) {
   std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
   for (const Ref<Animator>& a : animators_)
-    if (a->active_and_enabled()) a->advance(Time::delta());
+    if (a->active_and_enabled())
+      a->advance(a->unscaled_time() ? Time::unscaled_delta() : Time::delta());
 }
 
 }  // namespace engine

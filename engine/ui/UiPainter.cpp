@@ -5,6 +5,7 @@
 
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiPart.h"
+#include "platform/AlphaGroup.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
@@ -37,8 +38,12 @@ void paint_sliced(const UiNode& node, const UiImage& image, Color color, DrawLis
   const UiImage::Slice& slice = *image.slice;
   const float bx = std::min(slice.border * std::abs(node.scale.x), r.w / 2);
   const float by = std::min(slice.border * std::abs(node.scale.y), r.h / 2);
-  const float xs[4] = {r.x, r.x + bx, r.x + r.w - bx, r.x + r.w};
-  const float ys[4] = {r.y, r.y + by, r.y + r.h - by, r.y + r.h};
+  // Whole pixels: pieces meeting at a fractional edge leave a hairline gap or overlap, which
+  // shows as a grid across a widget that is scaling or fading.
+  const float xs[4] = {std::round(r.x), std::round(r.x + bx), std::round(r.x + r.w - bx),
+                       std::round(r.x + r.w)};
+  const float ys[4] = {std::round(r.y), std::round(r.y + by), std::round(r.y + r.h - by),
+                       std::round(r.y + r.h)};
   const float us[4] = {0, slice.texture_border.x, 1 - slice.texture_border.x, 1};
   const float vs[4] = {0, slice.texture_border.y, 1 - slice.texture_border.y, 1};
   for (int row = 0; row < 3; ++row)
@@ -54,8 +59,10 @@ void paint_sliced(const UiNode& node, const UiImage& image, Color color, DrawLis
     }
 }
 
-void paint_image(const UiNode& node, const UiImage& image, bool pressed, DrawList& out) {
+void paint_image(const UiNode& node, const UiImage& image, bool pressed, float alpha,
+                 DrawList& out) {
   Color color = image.color;
+  color.a *= alpha;
   if (const UiButton* button = ui_part<UiButton>(*node.entity))
     color = multiply(color, button->tint(pressed));
   if (color.a <= 0 || hidden(node.screen, node.clip)) return;
@@ -65,12 +72,13 @@ void paint_image(const UiNode& node, const UiImage& image, bool pressed, DrawLis
     out.add(quad(image, color, node.screen, node.clip));
 }
 
-void paint_text(const UiNode& node, const UiText& text, DrawList& out) {
-  if (text.text.empty() || hidden(node.screen, node.clip)) return;
+void paint_text(const UiNode& node, const UiText& text, float alpha, DrawList& out) {
+  if (text.text.empty() || alpha <= 0 || hidden(node.screen, node.clip)) return;
   TextCommand t;
   t.text = text.text;
   t.size_px = text.size * std::abs(node.scale.y);
   t.color = text.color;
+  t.color.a *= alpha;
   t.box = node.screen;
   t.align = text.align;
   t.wrap = text.wrap;
@@ -82,8 +90,13 @@ void paint_text(const UiNode& node, const UiText& text, DrawList& out) {
 }  // namespace
 
 void UiPainter::paint(const UiNode& node, bool pressed, DrawList& out) {
-  if (const UiImage* image = ui_part<UiImage>(*node.entity)) paint_image(node, *image, pressed, out);
-  if (const UiText* text = ui_part<UiText>(*node.entity)) paint_text(node, *text, out);
+  const UiImage* image = ui_part<UiImage>(*node.entity);
+  const UiText* text = ui_part<UiText>(*node.entity);
+  if (!image && !text) return;
+  // A panel fading in or out takes every widget below it along.
+  const float alpha = AlphaGroup::effective_alpha(*node.entity);
+  if (image) paint_image(node, *image, pressed, alpha, out);
+  if (text) paint_text(node, *text, alpha, out);
 }
 
 }  // namespace engine

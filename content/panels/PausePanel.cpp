@@ -1,0 +1,59 @@
+#include "content/panels/PausePanel.h"
+
+#include "content/panels/PanelLook.h"
+#include "content/scenes/GameAssets.h"
+#include "newscrepts/Button_Sound.h"
+#include "platform/UiGridLayout.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
+
+namespace content {
+namespace {
+
+constexpr engine::Vec2 kCard{860, 1000};
+constexpr engine::Vec2 kPill{600, panel_look::kButtonHeight};
+constexpr float kRound = 190;
+
+engine::Entity& slot_in(engine::Entity& parent, const std::string& name) {
+  engine::Entity& e = parent.world().create(name, &parent.transform());
+  e.add<engine::UiRect>();
+  return e;
+}
+
+}  // namespace
+
+Pause_Pan& build_pause_panel(engine::Entity& canvas) {
+  const auto framed = panel_look::framed<Pause_Pan>(canvas, "PausePanel", "Pause", kCard, "Paused");
+  Pause_Pan& pause = framed.panel;
+  engine::Entity& card = framed.card;
+
+  const auto panel = engine::make_ref(pause);
+  panel_look::pill_button(panel_look::row(card, "PauseResumeButton", 250, kPill),
+                          UiColors::kButtonTints[0], "Resume")
+      .add_listener([panel] {
+        if (panel) panel->OnClickCloseButton();
+      });
+
+  engine::Entity& toggles = panel_look::row(card, "PauseToggles", 480, {0, kRound});
+  auto& grid = toggles.add<engine::UiGridLayout>();
+  grid.cell = {kRound, kRound};
+  grid.spacing = {80, 0};
+  grid.columns = 2;
+  engine::Entity& sound_slot = slot_in(toggles, "PauseSoundSlot");
+  engine::UiButton& sound =
+      panel_look::round_button(sound_slot, UiColors::kButtonTints[1], "PauseSoundButton",
+                               "icon_sound_on");
+  sprite_of("icon_sound_off");
+  sound.entity().add<Button_Sound>()._soundOnandOFFBtn = {"icon_sound_on", "icon_sound_off"};
+  panel_look::round_button(slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3],
+                           "PauseMusicButton", "icon_music");
+
+  panel_look::pill_button(panel_look::row(card, "PauseMenuButton", 740, kPill),
+                          UiColors::kButtonTints[2], "Main Menu")
+      .add_listener([panel] {
+        if (panel) panel->OnClickMenuButton();
+      });
+  return pause;
+}
+
+}  // namespace content

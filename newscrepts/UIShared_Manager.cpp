@@ -1,0 +1,24 @@
+#include "newscrepts/UIShared_Manager.h"
+
+#include "platform/Errors.h"
+
+engine::Ref<Pop_Panel> UIShared_Manager::PopUpPanel1() {
+  const engine::Ref<UIShared_Manager> holder = Instance();
+  if (!holder)
+    throw engine::MissingValue(
+        "There is no UIShared_Manager to hand out the shared pop-up; build the shared panels in "
+        "the first scene");
+  return holder->popUpPanel;
+}
+
+engine::Ref<Pause_Pan> UIShared_Manager::PausePanel1() {
+  const engine::Ref<UIShared_Manager> holder = Instance();
+  return holder ? holder->pausePanel : engine::Ref<Pause_Pan>{};
+}
+
+bool UIShared_Manager::ModalOpen() {
+  const engine::Ref<UIShared_Manager> holder = Instance();
+  if (!holder) return false;
+  return (holder->popUpPanel && holder->popUpPanel->Showing1()) ||
+         (holder->pausePanel && holder->pausePanel->Showing1());
+}
