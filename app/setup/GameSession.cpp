@@ -1,0 +1,96 @@
+#include "app/setup/GameSession.h"
+
+#include <chrono>
+
+#include "app/setup/ObjectScriptCommands.h"
+#include "content/art/ArtCatalogue.h"
+#include "content/scenes/BoardScriptCommands.h"
+#include "content/scenes/MainScene.h"
+#include "content/scenes/SplashScene.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/sdl_audio/SdlAudio.h"
+#include "engine/sdl_audio/SdlUrlOpener.h"
+#include "engine/store/PlayerStore.h"
+#include "newscrepts/GameManager.h"
+#include "newscrepts/Res_Manager.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Random.h"
+#include "platform/TextureCatalogue.h"
+#include "platform/UiSystem.h"
+
+namespace app {
+namespace {
+
+// Every sprite goes into the catalogue up front: widgets name textures directly, and
+// painting them all takes a few tens of milliseconds.
+void register_art() {
+  for (const auto& entry : content::art_catalogue()) {
+    content::SpriteArt art = entry.make();
+    engine::TextureCatalogue::add(entry.name, std::move(art.image), {art.pivot_x, art.pivot_y},
+                                  art.pixels_per_unit, art.slice);
+  }
+}
+
+std::uint64_t clock_seed() {
+  return static_cast<std::uint64_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+GameSession::GameSession(const Options& options) : options_(options) {
+  engine::Random::seed(options_.seed.value_or(clock_seed()));
+  engine::KeyValueStore::install(engine::open_player_store(options_.data_dir));
+  if (options_.levels_dir) content::set_levels_folder(*options_.levels_dir);
+  world_ = std::make_unique<engine::World>();
+  add_systems();
+  register_art();
+  add_scenes();
+}
+
+GameSession::~GameSession() {
+  world_.reset();
+  engine::KeyValueStore::current().checkpoint();
+}
+
+void GameSession::add_systems() {
+  world_->add_system(std::make_unique<engine::UiSystem>());
+  // Headless runs keep the recorders that AudioBackend::of and UrlOpener::of put in place,
+  // so scripts can see what was played and opened.
+  if (options_.headless) return;
+  auto& audio = world_->add_system(std::make_unique<engine::SdlAudio>());
+  audio.set_muted(options_.mute);
+  world_->add_system(std::make_unique<engine::SdlUrlOpener>());
+}
+
+void GameSession::add_scenes() {
+  world_->add_scene("Splash", content::build_splash_scene);
+  world_->add_scene("Main", content::build_main_scene);
+}
+
+void GameSession::start() {
+  world_->start();
+  if (!options_.play) return;
+  // The splash asks for the menu in its first frame; the level goes in after it, so the
+  // designer lands on the board with every manager in place.
+  world_->step(0);
+  const GameMode mode = options_.play->mode == "Hard"     ? GameMode::Hard
+                        : options_.play->mode == "Normal" ? GameMode::Normal
+                                                          : GameMode::Easy;
+  LoadGameData data;
+  data.GameMode = mode;
+  data.Level = Res_Manager::GetLevel(mode, options_.play->level);
+  if (data.Level.no == 0) {
+    engine::Log::error(options_.play->mode + " has no level " +
+                       std::to_string(options_.play->level) + "; starting at the menu");
+    return;
+  }
+  GameManager::LoadGame(data, false, 0);
+}
+
+void GameSession::add_script_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& app) {
+  add_object_commands(grammar, app);
+  content::add_board_commands(grammar, [&app](int n) { app.step_frames(n); });
+}
+
+}  // namespace app

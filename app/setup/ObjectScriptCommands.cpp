@@ -1,0 +1,62 @@
+#include "app/setup/ObjectScriptCommands.h"
+
+#include "engine/headless/HeadlessApp.h"
+#include "platform/BoxArea.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/UiRect.h"
+#include "platform/UiSystem.h"
+#include "platform/World.h"
+
+namespace app {
+namespace {
+
+engine::Entity& active_named(const std::string& name) {
+  engine::Ref<engine::Entity> e = engine::World::current().find(name);
+  if (!e) throw engine::ScriptFailure("no active object named \"" + name + "\"");
+  return *e;
+}
+
+// Where on the screen a tap reaches the object: the middle of its widget rectangle, or
+// of its tap area seen through the main camera.
+engine::Vec2 screen_centre(engine::Entity& e) {
+  if (auto rect = e.get<engine::UiRect>()) {
+    if (auto r = rect->screen_rect()) return {r->x + r->w / 2, r->y + r->h / 2};
+  }
+  if (auto area = e.get<engine::BoxArea>()) {
+    auto camera = engine::Camera::main();
+    if (!camera) throw engine::ScriptFailure("there is no camera to tap through");
+    engine::Vec2 sum;
+    for (engine::Vec2 c : area->world_corners()) sum = sum + c;
+    return camera->world_to_screen((sum / 4).xy0());
+  }
+  throw engine::ScriptFailure("\"" + e.name() + "\" has neither a widget nor a tap area");
+}
+
+}  // namespace
+
+void add_object_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& app) {
+  using A = engine::ScriptArg;
+  grammar.define("tap-object", {A::Word}, [&app](const engine::ScriptLine& l) {
+    const engine::Vec2 p = screen_centre(active_named(l.args[0]));
+    engine::Input::feed_pointer_down(p);
+    app.step();
+    engine::Input::feed_pointer_up(p);
+    app.step();
+  });
+  grammar.define("click", {A::Word}, [&app](const engine::ScriptLine& l) {
+    auto* ui = engine::World::current().system<engine::UiSystem>();
+    if (!ui || !ui->click(active_named(l.args[0])))
+      throw engine::ScriptFailure("\"" + l.args[0] + "\" has no button or click receiver to click");
+    app.step();
+  });
+  grammar.define("screenshot", {A::Text}, [&app](const engine::ScriptLine& l) {
+    try {
+      app.screenshot(l.args[0]);
+    } catch (const std::exception& e) {
+      throw engine::ScriptFailure(e.what());
+    }
+  });
+}
+
+}  // namespace app

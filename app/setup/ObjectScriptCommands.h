@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/Script.h"
+
+namespace engine {
+class HeadlessApp;
+}
+
+namespace app {
+
+// The script commands that reach objects on the screen:
+//   tap-object NAME   tap the centre of the named object's tap area or widget
+//   click NAME        click the button or click receiver on the active object NAME
+//   screenshot PATH   save the current frame as a PNG
+void add_object_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& app);
+
+}  // namespace app
