@@ -1,6 +1,7 @@
 #include "content/scenes/SplashScene.h"
 
 #include "content/Palette.h"
+#include "content/panels/SharedPanels.h"
 #include "content/sound/SoundCatalogue.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameManager.h"
@@ -65,7 +66,8 @@ std::vector<engine::TextAsset> read_level_files(const std::filesystem::path& dir
 void build_splash_scene(engine::World& world) {
   add_level_catalogue(world);
   world.create("GameManager").add<GameManager>();
-  // The shared pop-up and pause panels (UIShared_Manager) join here, so the menu finds them.
+  // The shared pop-up and pause panels, before the menu asks for them.
+  build_shared_panels(world);
   world.create("Audio_Manager").add<Audio_Manager>();
   add_music(world);
   // The ad controller (Ads_Manager) joins here; it must exist before the menu asks for ads.
