@@ -2,7 +2,8 @@
 
 #include "content/Palette.h"
 #include "content/panels/SharedPanels.h"
-#include "content/sound/SoundCatalogue.h"
+#include "content/scenes/BoardLook.h"
+#include "content/scenes/GameAssets.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/GameMode.h"
@@ -16,9 +17,6 @@
 namespace content {
 namespace {
 
-// What one bottle of the board holds.
-constexpr int kBottleUnits = 4;
-
 std::filesystem::path& folder() {
   static std::filesystem::path dir = DECANT_LEVELS_DIR;
   return dir;
@@ -26,18 +24,16 @@ std::filesystem::path& folder() {
 
 void add_level_catalogue(engine::World& world) {
   auto& catalogue = world.create("Res_Manager")
-                        .add<Res_Manager>(LevelFileLoader(kBottleUnits, Palette::Count()));
+                        .add<Res_Manager>(LevelFileLoader(BoardLook::kCapacity, Palette::Count()));
   catalogue._modeLvlAssets = read_level_files(levels_folder());
 }
 
 void add_music(engine::World& world) {
-  // Synthesised once per process: the loop is long, and every later splash reuses it.
-  static const engine::AudioClip music("music", make_sound("music"));
   engine::Entity& holder = world.create("SoundManager");
   // The holder wakes before its source, so a second holder silences the source before it
   // could start a second copy of the music.
   auto& manager = holder.add<SoundManager>();
-  auto& source = holder.add<engine::AudioSource>(music);
+  auto& source = holder.add<engine::AudioSource>(clip_of("music"));
   source.set_loop(true);
   source.set_volume(0.6f);
   source.set_play_on_enable(true);
