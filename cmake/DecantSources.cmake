@@ -57,3 +57,16 @@ function(decant_benchmarks root)
     target_link_libraries(decant_bench PRIVATE decant_tools decant_headless benchmark::benchmark)
   endif()
 endfunction()
+
+# Every tests/scripts/*.script is played by the game itself, headless, on a fresh store.
+function(decant_play_scripts root)
+  file(GLOB scripts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*.script")
+  foreach(script IN LISTS scripts)
+    get_filename_component(name "${script}" NAME_WE)
+    set(data "${CMAKE_BINARY_DIR}/script-data/${name}")
+    add_test(NAME script_${name}
+             COMMAND sh -c "rm -rf \"$1\" && exec \"$2\" --headless --data-dir \"$1\" --seed 1 --script \"$3\""
+                     play "${data}" "$<TARGET_FILE:decant>" "${script}")
+    set_tests_properties(script_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  endforeach()
+endfunction()

@@ -9,12 +9,14 @@
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Res_Manager.h"
 #include "newscrepts/SSimple_Coroutine.h"
+#include "newscrepts/UIShared_Manager.h"
 #include "platform/BoxArea.h"
 #include "platform/Entity.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PointQuery.h"
 #include "platform/Screen.h"
+#include "platform/UiSystem.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 
@@ -105,6 +107,8 @@ std::vector<Vec2> Level_Manager::PositionsForHolders(int count, float& expectWid
 
 void Level_Manager::on_frame() {
   if (currentState_ != State::Playing || !engine::Input::pointer_went_down()) return;
+  // A tap on a button, or anywhere while a panel covers the board, is not meant for a bottle.
+  if (engine::UiSystem::pointer_over_ui() || UIShared_Manager::ModalOpen()) return;
   const Vec3 at = _camera->screen_to_world(engine::Input::pointer_position());
   const Ref<engine::BoxArea> area = engine::PointQuery::at({at.x, at.y});
   if (!area) return;

@@ -2,11 +2,14 @@
 
 #include <chrono>
 
+#include "advertising/AdScriptCommands.h"
+#include "advertising/BuildSettings.h"
 #include "app/setup/ObjectScriptCommands.h"
 #include "content/art/ArtCatalogue.h"
 #include "content/scenes/BoardScriptCommands.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl_audio/SdlAudio.h"
 #include "engine/sdl_audio/SdlUrlOpener.h"
@@ -55,6 +58,15 @@ GameSession::~GameSession() {
 
 void GameSession::add_systems() {
   world_->add_system(std::make_unique<engine::UiSystem>());
+  // The settings are checked before anything asks for an ad; bad ones turn ads off.
+  if (options_.levels_dir)
+    BuildSettings::use(BuildSettings::load(*options_.levels_dir / "settings.json"));
+  else
+    BuildSettings::current();
+  world_->add_system(std::make_unique<engine::SimulatedAdNetwork>(
+      *world_, engine::SimulatedAdNetwork::Settings{options_.ads.fill, options_.ads.latency,
+                                                    options_.ads.showfail,
+                                                    options_.seed.value_or(clock_seed())}));
   // Headless runs keep the recorders that AudioBackend::of and UrlOpener::of put in place,
   // so scripts can see what was played and opened.
   if (options_.headless) return;
@@ -91,6 +103,7 @@ void GameSession::start() {
 void GameSession::add_script_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& app) {
   add_object_commands(grammar, app);
   content::add_board_commands(grammar, [&app](int n) { app.step_frames(n); });
+  define_ad_commands(grammar, [&app](int n) { app.step_frames(n); });
 }
 
 }  // namespace app

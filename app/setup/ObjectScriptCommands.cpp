@@ -1,6 +1,9 @@
 #include "app/setup/ObjectScriptCommands.h"
 
+#include <algorithm>
+
 #include "engine/headless/HeadlessApp.h"
+#include "engine/url/HeadlessUrlOpener.h"
 #include "platform/BoxArea.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -49,6 +52,12 @@ void add_object_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& ap
     if (!ui || !ui->click(active_named(l.args[0])))
       throw engine::ScriptFailure("\"" + l.args[0] + "\" has no button or click receiver to click");
     app.step();
+  });
+  grammar.define("expect-url", {A::Word}, [](const engine::ScriptLine& l) {
+    auto* urls = engine::World::current().system<engine::HeadlessUrlOpener>();
+    const bool opened = urls && std::find(urls->opened().begin(), urls->opened().end(),
+                                          l.args[0]) != urls->opened().end();
+    if (!opened) throw engine::ScriptFailure("the address " + l.args[0] + " was not opened");
   });
   grammar.define("screenshot", {A::Text}, [&app](const engine::ScriptLine& l) {
     try {
