@@ -1,5 +1,6 @@
 #include "content/scenes/SplashScene.h"
 
+#include "advertising/Ads_Manager.h"
 #include "content/Palette.h"
 #include "content/panels/SharedPanels.h"
 #include "content/scenes/BoardLook.h"
@@ -66,7 +67,8 @@ void build_splash_scene(engine::World& world) {
   build_shared_panels(world);
   world.create("Audio_Manager").add<Audio_Manager>();
   add_music(world);
-  // The ad controller (Ads_Manager) joins here; it must exist before the menu asks for ads.
+  // The ad controller must exist before the menu asks for ads.
+  world.create("Ads_Manager").add<Ads_Manager>();
   world.create("Splash").add<Main_Splash>();
 }
 
