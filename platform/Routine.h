@@ -87,7 +87,17 @@ struct WaitSeconds {
   void await_resume() const noexcept {}
 };
 
+// Waits until at least `seconds` of unscaled (real frame) time have passed: for interface
+// work that must go on while the game clock is stopped.
+struct WaitUnscaledSeconds {
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(std::coroutine_handle<> h) const;
+  void await_resume() const noexcept {}
+};
+
 inline NextFrame next_frame() { return {}; }
 inline WaitSeconds wait_seconds(float seconds) { return {seconds}; }
+inline WaitUnscaledSeconds wait_unscaled_seconds(float seconds) { return {seconds}; }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ class Tween {
   Tween& easing(Easing curve);
   // Runs once after the end value has been applied; not when stopped or the target is gone.
   Tween& on_complete(std::function<void()> done);
+  // Runs on unscaled time, so it moves while the game clock is stopped (a paused game's
+  // interface).
+  Tween& unscaled(bool on = true);
   // Starts it on the target's world; the first change comes in the next frame.
   TweenId start() const;
 
@@ -42,6 +45,7 @@ class Tween {
   const Ref<Entity>& target() const { return target_; }
   const Begin& begin() const { return begin_; }
   const std::function<void()>& completion() const { return done_; }
+  bool uses_unscaled_time() const { return unscaled_; }
 
  private:
   Ref<Entity> target_;
@@ -49,6 +53,7 @@ class Tween {
   Begin begin_;
   Easing curve_ = ease::linear;
   std::function<void()> done_;
+  bool unscaled_ = false;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct RoutineScheduler::Task {
   const Component* owner = nullptr;
   Ref<Component> owner_ref;
   std::coroutine_handle<> leaf;
-  enum class Wait { None, Frame, Seconds } wait = Wait::None;
+  enum class Wait { None, Frame, Seconds, UnscaledSeconds } wait = Wait::None;
   std::uint64_t earliest_frame = 0;
   double until = 0;
   bool running = false;
@@ -45,12 +45,13 @@ void RoutineScheduler::park_for_frame(std::coroutine_handle<> leaf) {
   g_current->earliest_frame = Time::frame() + 1;
 }
 
-void RoutineScheduler::park_for_seconds(std::coroutine_handle<> leaf, float seconds) {
+void RoutineScheduler::park_for_seconds(std::coroutine_handle<> leaf, float seconds,
+                                         bool unscaled) {
   if (!g_current || g_current->stopped) return;
   g_current->leaf = leaf;
-  g_current->wait = Task::Wait::Seconds;
+  g_current->wait = unscaled ? Task::Wait::UnscaledSeconds : Task::Wait::Seconds;
   g_current->earliest_frame = Time::frame() + 1;
-  g_current->until = Time::now() + seconds;
+  g_current->until = (unscaled ? Time::unscaled_now() : Time::now()) + seconds;
 }
 
 std::uint64_t RoutineScheduler::start(Component& owner, Routine routine) {
@@ -134,9 +135,11 @@ void RoutineScheduler::resume_due() {
       finish_if_over(t);
       continue;
     }
-    const bool due = (t.wait == Task::Wait::Frame && Time::frame() >= t.earliest_frame) ||
-                     (t.wait == Task::Wait::Seconds && Time::frame() >= t.earliest_frame &&
-                      Time::now() >= t.until);
+    const bool next = Time::frame() >= t.earliest_frame;
+    const bool due =
+        (t.wait == Task::Wait::Frame && next) ||
+        (t.wait == Task::Wait::Seconds && next && Time::now() >= t.until) ||
+        (t.wait == Task::Wait::UnscaledSeconds && next && Time::unscaled_now() >= t.until);
     if (due) step(t, t.leaf);
   }
   --resuming_depth_;
@@ -182,7 +185,12 @@ bool NextFrame::await_suspend(std::coroutine_handle<> h) const {
 }
 
 bool WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
-  RoutineScheduler::park_for_seconds(h, seconds);
+  RoutineScheduler::park_for_seconds(h, seconds, false);
+  return true;
+}
+
+bool WaitUnscaledSeconds::await_suspend(std::coroutine_handle<> h) const {
+  RoutineScheduler::park_for_seconds(h, seconds, true);
   return true;
 }
 

@@ -37,7 +37,7 @@ class RoutineScheduler {
   // The task being stepped right now, for the awaiters.
   static Task* current();
   static void park_for_frame(std::coroutine_handle<> leaf);
-  static void park_for_seconds(std::coroutine_handle<> leaf, float seconds);
+  static void park_for_seconds(std::coroutine_handle<> leaf, float seconds, bool unscaled);
   static bool current_stopped();
 
  private:

@@ -31,6 +31,11 @@ Tween& Tween::on_complete(std::function<void()> done) {
   return *this;
 }
 
+Tween& Tween::unscaled(bool on) {
+  unscaled_ = on;
+  return *this;
+}
+
 TweenId Tween::start() const {
   Entity* e = target_.get();
   if (!e) return {};

@@ -69,7 +69,8 @@ void TweenSystem::advance(Running& r) {
     r.over = true;
     return;
   }
-  if (r.start_frame != Time::frame()) r.elapsed += Time::delta();
+  if (r.start_frame != Time::frame())
+    r.elapsed += r.tween.uses_unscaled_time() ? Time::unscaled_delta() : Time::delta();
   const double length = r.tween.seconds();
   const bool finished = r.elapsed + kEndSlack >= length;
   const float linear = finished ? 1.0f : static_cast<float>(r.elapsed / length);

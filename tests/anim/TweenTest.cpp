@@ -111,6 +111,15 @@ TEST_F(Tweens, ATweenNeverScalesPastItsTargetAndWaitsWhileTimeIsStopped) {
   EXPECT_EQ(button.transform().local_scale(), Vec3(1, 1, 1));
 }
 
+TEST_F(Tweens, AnUnscaledTweenRunsWhileTimeIsStopped) {
+  button.transform().set_local_scale(kZero);
+  Time::set_scale(0);
+  Tween::scale(button, {1, 1, 1}, 0.5f).unscaled().start();
+  frames(31);
+  Time::set_scale(1);
+  EXPECT_EQ(button.transform().local_scale(), Vec3(1, 1, 1));
+}
+
 TEST_F(Tweens, ATweenRunsOnAfterTheComponentThatStartedItIsDisabledAndDestroyed) {
   auto& starter = button.add<Revealer>(Vec3{1, 1, 1}, 1.0f);
   frames(1);

@@ -70,6 +70,20 @@ TEST_F(Routines, SecondsWaitUsesScaledTimeAndStopsWhilePaused) {
   EXPECT_EQ(trace, (std::vector<std::string>{"done"}));
 }
 
+TEST_F(Routines, UnscaledWaitGoesOnWhileTheGameClockIsStopped) {
+  auto waiter = [&]() -> Routine {
+    co_await wait_unscaled_seconds(0.5f);
+    trace.push_back("done");
+  };
+  Time::set_scale(0);
+  host.run(waiter());
+  frames(29);
+  EXPECT_TRUE(trace.empty());
+  frames(1);
+  Time::set_scale(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"done"}));
+}
+
 TEST_F(Routines, AwaitedRoutineStartsAtOnceAndItsEndResumesTheWaiterAtOnce) {
   auto outer = [&]() -> Routine {
     trace.push_back("outer.before");
