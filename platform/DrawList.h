@@ -26,6 +26,7 @@ struct QuadCommand {
   Vec2 corners[4];
   Color color;  // multiplies the texture
   std::optional<ScreenRect> clip;
+  bool operator==(const QuadCommand&) const = default;
 };
 
 // A run of text laid out by the backend inside `box`.
@@ -38,6 +39,7 @@ struct TextCommand {
   bool wrap = false;
   bool bold = false;
   std::optional<ScreenRect> clip;
+  bool operator==(const TextCommand&) const = default;
 };
 
 using DrawCommand = std::variant<QuadCommand, TextCommand>;
@@ -50,6 +52,7 @@ struct DrawList {
   void add(QuadCommand q) { commands.emplace_back(std::move(q)); }
   void add(TextCommand t) { commands.emplace_back(std::move(t)); }
   void clear() { commands.clear(); }
+  bool operator==(const DrawList&) const = default;
 };
 
 // A system that adds to the frame's draw list. The renderer asks every such system of the

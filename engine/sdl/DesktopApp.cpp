@@ -37,7 +37,13 @@ void DesktopApp::run() {
     last = now;
     world_.step(seconds);
     compose_frame(world_, frame_);
-    window_->present(frame_);
+    // An idle screen shows the same picture frame after frame; drawing it again would only
+    // burn CPU. A refresh now and then covers anything the window system lost.
+    if (frame_ != shown_ || now - shown_at_ > kRefresh) {
+      window_->present(frame_);
+      shown_ = frame_;
+      shown_at_ = now;
+    }
     if (++frames == options_.frames) break;
     // Sleep, never spin, until the next frame is due. After a stall we start afresh rather
     // than rushing through the frames we missed.

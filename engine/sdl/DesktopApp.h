@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,10 @@ class DesktopApp {
   World& world_;
   DesktopOptions options_;
   std::unique_ptr<SdlWindow> window_;
+  static constexpr std::chrono::milliseconds kRefresh{1000};
   DrawList frame_;
+  DrawList shown_;
+  std::chrono::steady_clock::time_point shown_at_{};
   FrameCapture capture_;
   bool quit_ = false;
 };
