@@ -25,4 +25,15 @@ engine::AudioClip clip_of(std::string_view name) {
   return clip;
 }
 
+std::shared_future<engine::AudioClip> clip_in_background(std::string_view name) {
+  static std::map<std::string, std::shared_future<engine::AudioClip>, std::less<>> pending;
+  if (const auto found = pending.find(name); found != pending.end()) return found->second;
+  std::string key(name);
+  auto future = std::async(std::launch::async, [key] {
+                  return engine::AudioClip(key, make_sound(key));
+                }).share();
+  pending.emplace(std::move(key), future);
+  return future;
+}
+
 }  // namespace content

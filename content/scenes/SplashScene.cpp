@@ -4,6 +4,7 @@
 #include "content/Palette.h"
 #include "content/panels/SharedPanels.h"
 #include "content/scenes/BoardLook.h"
+#include "content/scenes/ClipArrival.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameManager.h"
@@ -34,7 +35,9 @@ void add_music(engine::World& world) {
   // The holder wakes before its source, so a second holder silences the source before it
   // could start a second copy of the music.
   auto& manager = holder.add<SoundManager>();
-  auto& source = holder.add<engine::AudioSource>(clip_of("music"));
+  // The music takes longest to synthesise, so it arrives a few frames after the menu.
+  auto& source = holder.add<engine::AudioSource>();
+  holder.add<ClipArrival>(clip_in_background("music"));
   source.set_loop(true);
   source.set_volume(0.6f);
   source.set_play_on_enable(true);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <algorithm>
 
 #include "content/scenes/SplashScene.h"
@@ -67,6 +70,11 @@ TEST_F(Launch, TheManagersAndTheMusicOutliveEverySceneChange) {
   const auto sound = Audio_Manager::Instance();
   const auto music = SoundManager::instance();
   ASSERT_TRUE(catalogue && flow && sound && music);
+  // The music is synthesised off the main thread and starts the frame after it is ready.
+  for (int i = 0; i < 3000 && !music->music->playing(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    h.frames(1);
+  }
   ASSERT_TRUE(music->music->playing());
 
   h.load("Main");
