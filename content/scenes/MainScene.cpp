@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/art/UiColors.h"
+#include "content/hud/GameHud.h"
 #include "content/scenes/BoardLook.h"
 #include "content/scenes/BoardTemplates.h"
 #include "content/scenes/GameAssets.h"
@@ -23,6 +24,9 @@ void build_board(engine::World& world) {
   board.w_Effect = full_effect_template();
 }
 
-void build_main_scene(engine::World& world) { build_board(world); }
+void build_main_scene(engine::World& world) {
+  build_board(world);
+  build_game_hud(world);
+}
 
 }  // namespace content

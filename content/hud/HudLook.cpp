@@ -1,0 +1,55 @@
+#include "content/hud/HudLook.h"
+
+#include "content/panels/PanelLook.h"
+#include "content/scenes/GameAssets.h"
+#include "newscrepts/Audio_Manager.h"
+#include "platform/AudioBackend.h"
+#include "platform/Camera.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "platform/World.h"
+
+namespace content::hud_look {
+namespace {
+
+constexpr float kClickVolume = 0.7f;
+
+}  // namespace
+
+engine::Entity& widget(engine::Entity& parent, const std::string& name) {
+  engine::Entity& e = parent.world().create(name, &parent.transform());
+  e.add<engine::UiRect>();
+  return e;
+}
+
+engine::UiButton& icon_pill(engine::Entity& slot, float height, const UiColors::Tint& tint,
+                            const std::string& icon, const std::string& label) {
+  engine::UiButton& button = panel_look::pill_button(slot, tint, label);
+  const float icon_size = height * 0.48f;
+  // The icon sits in the pill's round left end; the label takes the rest of the face.
+  const float icon_room = height * 0.72f;
+  const float right_pad = height * 0.18f;
+  engine::Entity& picture = widget(slot, slot.name() + "Icon");
+  picture.get<engine::UiRect>()->place({0, 0.5f}, {height * 0.2f, -6}, {icon_size, icon_size});
+  sprite_of(icon);
+  picture.add<engine::UiImage>(icon).catches_clicks = false;
+  const engine::Ref<engine::UiText> words = slot.get_in_children<engine::UiText>(true);
+  const engine::Ref<engine::UiRect> room = words->entity().get<engine::UiRect>();
+  room->size = {-(icon_room + right_pad), 0};
+  room->position = {(icon_room - right_pad) * 0.5f, -6};
+  words->size = kLabelSize;
+  return button;
+}
+
+void with_click_sound(engine::UiButton& button) {
+  button.add_listener([] {
+    if (!Audio_Manager::_SoundEnable() || !engine::World::exists()) return;
+    const engine::Ref<engine::Camera> eye = engine::Camera::main();
+    engine::AudioBackend::of(engine::World::current())
+        .play_once(clip_of("click"), eye ? eye->transform().position() : engine::Vec3{},
+                   kClickVolume);
+  });
+}
+
+}  // namespace content::hud_look

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "content/art/UiColors.h"
+#include "platform/Entity.h"
+#include "platform/UiButton.h"
+#include "platform/Vec2.h"
+
+namespace content::hud_look {
+
+// The heads-up display's sizes, in reference pixels of the 1080 x 1920 frame. The bars are
+// kept low enough to stay clear of the board in a landscape window too, where one reference
+// pixel is only 0.375 screen pixels.
+inline constexpr float kBarHeight = 150;
+// Space between a bar and the screen edge it sits on, and between the side edges and a bar's
+// outer buttons.
+inline constexpr float kEdge = 24;
+inline constexpr float kLabelSize = 50;
+
+// A new widget `name` under `parent`, its rectangle at the parent's centre until placed.
+engine::Entity& widget(engine::Entity& parent, const std::string& name);
+
+// A pill button on `slot`, `height` reference pixels high, with an icon in its round left end
+// and a bold white label beside it; the icon is "<slot>Icon", the label "<slot>Label".
+engine::UiButton& icon_pill(engine::Entity& slot, float height, const UiColors::Tint& tint,
+                            const std::string& icon, const std::string& label);
+
+// Every click on `button` plays the "click" sound first, when the sound switch is on.
+void with_click_sound(engine::UiButton& button);
+
+}  // namespace content::hud_look

@@ -1,0 +1,82 @@
+#include "content/hud/HudScriptCommands.h"
+
+#include <string>
+#include <string_view>
+
+#include "newscrepts/GameMode.h"
+#include "newscrepts/Res_Manager.h"
+#include "platform/Entity.h"
+#include "platform/UiText.h"
+#include "platform/World.h"
+
+namespace content {
+namespace {
+
+using engine::ScriptFailure;
+using engine::ScriptLine;
+
+std::string_view trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::string with_line_breaks(std::string_view written) {
+  std::string text;
+  for (std::size_t k = 0; k < written.size(); ++k) {
+    if (written[k] == '\\' && k + 1 < written.size() && written[k + 1] == 'n') {
+      text += '\n';
+      ++k;
+    } else {
+      text += written[k];
+    }
+  }
+  return text;
+}
+
+// The text as a script would write it, line breaks as "\n".
+std::string as_written(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return "\"" + out + "\"";
+}
+
+void expect_text(const ScriptLine& line) {
+  const std::string& name = line.args[0];
+  engine::World& world = engine::World::current();
+  const engine::Ref<engine::Entity> shown = world.find(name);
+  if (!shown) {
+    if (world.find_any(name)) throw ScriptFailure("\"" + name + "\" is hidden");
+    throw ScriptFailure("no object is named \"" + name + "\"");
+  }
+  const engine::Ref<engine::UiText> label = shown->get<engine::UiText>();
+  if (!label) throw ScriptFailure("\"" + name + "\" shows no text");
+  const std::string expected = with_line_breaks(line.args[1]);
+  if (trimmed(label->text) != trimmed(expected))
+    throw ScriptFailure("\"" + name + "\" shows " + as_written(label->text) + ", not " +
+                        as_written(expected));
+}
+
+GameMode mode_named(const std::string& name) {
+  for (const GameMode mode : AllGameModes)
+    if (GameModeName(mode) == name) return mode;
+  throw ScriptFailure("no mode is named \"" + name + "\"; use Easy, Normal or Hard");
+}
+
+void expect_progress(const ScriptLine& line) {
+  const GameMode mode = mode_named(line.args[0]);
+  const std::int32_t completed = Res_Manager::GetCompletedLevel(mode);
+  if (completed != line.int_arg(1))
+    throw ScriptFailure("the highest completed level of " + line.args[0] + " is " +
+                        std::to_string(completed) + ", not " + line.args[1]);
+}
+
+}  // namespace
+
+void add_hud_commands(engine::ScriptGrammar& grammar) {
+  using A = engine::ScriptArg;
+  grammar.define("expect-text", {A::Word, A::Text}, expect_text);
+  grammar.define("expect-progress", {A::Word, A::Integer}, expect_progress);
+}
+
+}  // namespace content

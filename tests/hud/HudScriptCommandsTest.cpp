@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "content/hud/HudScriptCommands.h"
+#include "newscrepts/Res_Manager.h"
+#include "platform/Script.h"
+#include "tests/hud/HudSession.h"
+
+namespace {
+
+class HudCommands : public ::testing::Test {
+ protected:
+  HudCommands() { content::add_hud_commands(grammar); }
+  // Runs one script line; the text of its failure, or "" when it held.
+  std::string run(const std::string& line) {
+    try {
+      for (const auto& l : grammar.parse(line)) grammar.find(l.command)->run(l);
+    } catch (const engine::ScriptFailure& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  engine::ScriptGrammar grammar;
+  hud_test::HudSession s;
+};
+
+TEST_F(HudCommands, ExpectTextComparesTheShownTextWithLineBreaksWritten) {
+  s.play(GameMode::Easy, 12);
+  EXPECT_EQ(run("expect-text LevelText LEVEL\\n 12"), "");
+  EXPECT_EQ(run("expect-text LevelText LEVEL\\n 13"),
+            "\"LevelText\" shows \" LEVEL\\n 12\", not \"LEVEL\\n 13\"");
+  EXPECT_EQ(run("expect-text TutorialText Tap"), "\"TutorialText\" is hidden");
+  EXPECT_EQ(run("expect-text Nowhere Tap"), "no object is named \"Nowhere\"");
+  EXPECT_EQ(run("expect-text TopBar Tap"), "\"TopBar\" shows no text");
+}
+
+TEST_F(HudCommands, ExpectProgressReadsTheStoredProgressOfTheMode) {
+  s.play(GameMode::Normal, 1);
+  s.win();
+  EXPECT_EQ(run("expect-progress Normal 1"), "");
+  EXPECT_EQ(run("expect-progress Easy 0"), "");
+  EXPECT_EQ(run("expect-progress Normal 2"), "the highest completed level of Normal is 1, not 2");
+  EXPECT_EQ(run("expect-progress Medium 1"),
+            "no mode is named \"Medium\"; use Easy, Normal or Hard");
+  EXPECT_THROW(grammar.parse("expect-progress Normal one"), engine::ScriptSyntaxError);
+}
+
+}  // namespace
