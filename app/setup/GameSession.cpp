@@ -7,6 +7,7 @@
 #include "app/setup/ObjectScriptCommands.h"
 #include "content/art/ArtCatalogue.h"
 #include "content/scenes/BoardScriptCommands.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/ads/SimulatedAdNetwork.h"
@@ -77,6 +78,7 @@ void GameSession::add_systems() {
 
 void GameSession::add_scenes() {
   world_->add_scene("Splash", content::build_splash_scene);
+  world_->add_scene("MainMenu", content::build_main_menu_scene);
   world_->add_scene("Main", content::build_main_scene);
 }
 

@@ -25,7 +25,12 @@ engine::Entity& child(engine::Entity& parent, const std::string& name) {
   return e;
 }
 
-// A nine-sliced picture of the art catalogue, its edges drawn `border` reference pixels thick.
+std::string texture_of(const char* kind, const UiColors::Tint& tint) {
+  return std::string(kind) + tint.name;
+}
+
+}  // namespace
+
 engine::UiImage& sliced(engine::Entity& e, const std::string& texture, float border) {
   const engine::Sprite sprite = sprite_of(texture);
   auto& image = e.add<engine::UiImage>(texture);
@@ -35,12 +40,6 @@ engine::UiImage& sliced(engine::Entity& e, const std::string& texture, float bor
       border};
   return image;
 }
-
-std::string texture_of(const char* kind, const UiColors::Tint& tint) {
-  return std::string(kind) + tint.name;
-}
-
-}  // namespace
 
 engine::Animator& animate(engine::Entity& panel) {
   auto& animator = panel.add<engine::Animator>();

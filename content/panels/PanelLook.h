@@ -5,6 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/Entity.h"
 #include "platform/UiButton.h"
+#include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "platform/Vec2.h"
 
@@ -46,6 +47,9 @@ Framed<Panel> framed(engine::Entity& canvas, const std::string& name, const std:
   return {panel, card, title(card, prefix + "Title", title_text)};
 }
 
+// A nine-sliced picture of the art catalogue on `e`, its edges drawn `border` reference pixels
+// thick, so a rounded face keeps its corners at any size.
+engine::UiImage& sliced(engine::Entity& e, const std::string& texture, float border);
 // A widget whose top edge sits `top` below its parent's, centred across it; width 0 takes the
 // parent's width less `kMargin` on either side.
 engine::Entity& row(engine::Entity& parent, const std::string& name, float top, engine::Vec2 size);

@@ -70,6 +70,8 @@ void start(const ScriptLine& line, const std::function<void(int)>& step_frames) 
   const Level level = Res_Manager::GetLevel(mode, number);
   if (level.no == 0)
     throw ScriptFailure(GameModeName(mode) + " has no level " + std::to_string(number));
+  // The splash asks for the menu in its first frame, which would override the level's scene.
+  if (engine::World::current().scene_name() == "Splash") step_frames(1);
   GameManager::LoadGame({mode, level}, false, 2);
   // The scene changes after this frame; its components start in the next.
   step_frames(2);

@@ -2,6 +2,7 @@
 
 #include "content/art/UiColors.h"
 #include "content/hud/GameHud.h"
+#include "content/menu/SceneBackground.h"
 #include "content/scenes/BoardLook.h"
 #include "content/scenes/BoardTemplates.h"
 #include "content/scenes/GameAssets.h"
@@ -26,6 +27,7 @@ void build_board(engine::World& world) {
 
 void build_main_scene(engine::World& world) {
   build_board(world);
+  add_scene_background(world);
   build_game_hud(world);
 }
 

@@ -1,0 +1,14 @@
+#include "newscrepts/MainMenu/UI_Manager.h"
+
+#include "advertising/BuildSettings.h"
+#include "platform/UrlOpener.h"
+
+namespace MainMenu {
+
+void UI_Manager::on_create() { instance_ = engine::make_ref(*this); }
+
+void UI_Manager::more_Games() {
+  engine::UrlOpener::of(world()).open(BuildSettings::current().store().developer_page);
+}
+
+}  // namespace MainMenu

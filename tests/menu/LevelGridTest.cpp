@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "newscrepts/GameManager.h"
+#include "platform/Input.h"
+#include "platform/UiButton.h"
+#include "platform/UiScrollView.h"
+#include "platform/UiText.h"
+#include "tests/menu/MenuSession.h"
+
+using menu_test::level_file;
+
+namespace {
+
+class LevelGrid : public menu_test::MenuSession {
+ protected:
+  // Opens the mode panel and chooses `mode` as the player does, closing the interstitial
+  // that follows.
+  void choose(const std::string& mode) {
+    if (!named("ModePanel").active_self()) {
+      ASSERT_TRUE(click("PlayButton"));
+    }
+    settle();
+    ASSERT_TRUE(click(mode + "Button"));
+    if (net.on_screen()) net.close_ad();
+    settle();
+  }
+  void back_to_modes() {
+    ASSERT_TRUE(click("LevelBackButton"));
+    settle();
+  }
+
+  // What tile `number` shows: "open", "done" or "locked", checked against all its parts.
+  std::string shown(int number) {
+    TileUI& t = tile(number);
+    EXPECT_EQ(t._txt->text, std::to_string(number));
+    const bool locked = t._lockMark->active_self();
+    const bool done = t._completeMark->active_self();
+    EXPECT_EQ(t._fillImg->color.a, locked ? 0.0f : 1.0f) << "tile " << number;
+    EXPECT_FALSE(locked && done) << "tile " << number;
+    return locked ? "locked" : done ? "done" : "open";
+  }
+};
+
+TEST_F(LevelGrid, MarksFollowTheStoredProgressOfEachMode) {
+  start(level_file(6), level_file(6), level_file(6));
+  h.store().set_int("Normal_Level_Complete", 3);
+  h.store().set_int("Hard_Level_Complete", 6);
+  const struct {
+    const char* mode;
+    const char* tiles[6];
+  } cases[] = {
+      {"Easy", {"open", "locked", "locked", "locked", "locked", "locked"}},  // fresh
+      {"Normal", {"done", "done", "done", "open", "locked", "locked"}},
+      {"Hard", {"done", "done", "done", "done", "done", "done"}},  // every level won
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    choose(c.mode);
+    EXPECT_EQ(levels().GameMode(), c.mode == std::string("Easy")     ? GameMode::Easy
+                                   : c.mode == std::string("Normal") ? GameMode::Normal
+                                                                     : GameMode::Hard);
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(shown(n), c.tiles[n - 1]) << "tile " << n;
+    back_to_modes();
+  }
+}
+
+TEST_F(LevelGrid, AnOpenTileStartsItsLevelInTheChosenModeAndALockedOneDoesNothing) {
+  start(level_file(6), level_file(6), level_file(6));
+  h.store().set_int("Normal_Level_Complete", 3);
+  choose("Normal");
+
+  EXPECT_TRUE(click("LevelTile5"));  // locked: the tile takes the click and does nothing
+  h.frames(2);
+  EXPECT_EQ(world().scene_name(), "MainMenu");
+
+  click("LevelTile2");
+  h.frames(1);
+  EXPECT_EQ(world().scene_name(), "Main");
+  EXPECT_EQ(GameManager::LoadGameData().GameMode, GameMode::Normal);
+  EXPECT_EQ(GameManager::LoadGameData().Level.no, 2);
+  EXPECT_TRUE(h.log().errors().empty());
+}
+
+TEST_F(LevelGrid, TilesAreReusedAndASmallerModeHidesTheSurplusSoNoneCanBeTapped) {
+  start(level_file(10), level_file(4), level_file(10));
+  choose("Easy");
+  ASSERT_EQ(levels().Tiles().size(), 10u);
+  const std::vector<engine::Ref<TileUI>> first = levels().Tiles();
+  // Where tile 9 sits while Easy is shown.
+  const engine::ScreenRect nine = *named("LevelTile9").get<engine::UiRect>()->screen_rect();
+
+  back_to_modes();
+  choose("Easy");
+  EXPECT_EQ(levels().Tiles(), first);  // the same tiles, none added
+
+  back_to_modes();
+  choose("Normal");
+  EXPECT_EQ(levels().Tiles(), first);
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(named("LevelTile" + std::to_string(n)).active_self(), n <= 4) << n;
+  EXPECT_FALSE(click("LevelTile9"));
+  h.tap({nine.x + nine.w / 2, nine.y + nine.h / 2});
+  h.frames(2);
+  EXPECT_EQ(world().scene_name(), "MainMenu");
+
+  back_to_modes();
+  choose("Hard");
+  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(named("LevelTile" + std::to_string(n)).active_self()) << n;
+  EXPECT_EQ(tile(9).MViewModel().Level.no, 9);
+  EXPECT_TRUE(tile(9).MViewModel().Locked);
+}
+
+TEST_F(LevelGrid, HundredsOfLevelsScrollByDragAndWheelAndOpenAtTheCurrentLevel) {
+  start(level_file(300), level_file(6), level_file(6));
+  h.store().set_int("Easy_Level_Complete", 200);
+  choose("Easy");
+  auto& view = *named("LevelScroll").get<engine::UiScrollView>();
+  EXPECT_GT(view.max_scroll(), 10000);
+  // Level 201, the one to play next, is in sight without any scrolling.
+  const engine::ScreenRect port = *view.entity().get<engine::UiRect>()->screen_rect();
+  const engine::ScreenRect open = *named("LevelTile201").get<engine::UiRect>()->screen_rect();
+  EXPECT_GE(open.y, port.y);
+  EXPECT_LE(open.y + open.h, port.y + port.h);
+
+  const float at = view.scroll();
+  engine::Input::feed_pointer_move({port.x + port.w / 2, port.y + port.h / 2});
+  engine::Input::feed_wheel(3);  // away from the player: towards level 1
+  h.frames(2);
+  EXPECT_LT(view.scroll(), at);
+
+  const float before = view.scroll();
+  const engine::Vec2 from{port.x + port.w / 2, port.y + port.h * 0.3f};
+  engine::Input::feed_pointer_down(from);
+  h.frames(1);
+  for (int s = 1; s <= 10; ++s) {
+    engine::Input::feed_pointer_move({from.x, from.y + 30.0f * static_cast<float>(s)});
+    h.frames(1);
+  }
+  engine::Input::feed_pointer_up({from.x, from.y + 300});
+  h.frames(2);
+  EXPECT_LT(view.scroll(), before);  // dragged down: back towards level 1
+  EXPECT_EQ(world().scene_name(), "MainMenu");  // a drag is no tap
+}
+
+TEST_F(LevelGrid, AModeWhoseFileFailedShowsAsUnavailableAndCannotBeChosen) {
+  start(level_file(6), level_file(6), "");  // no Hard.json
+  ASSERT_TRUE(click("PlayButton"));
+  settle();
+  EXPECT_FALSE(named("HardButton").get<engine::UiButton>()->interactable);
+  EXPECT_EQ(named("HardButtonDetail").get<engine::UiText>()->text, "Unavailable");
+  EXPECT_EQ(named("EasyButtonDetail").get<engine::UiText>()->text, "0 of 6 solved");
+  EXPECT_FALSE(click("HardButton"));
+  settle();
+  EXPECT_FALSE(named("LevelPanel").active_self());
+}
+
+TEST_F(LevelGrid, ChoosingAModeShowsTheGridThenAsksForAnInterstitial) {
+  start(level_file(6), level_file(6), level_file(6));
+  ASSERT_TRUE(click("PlayButton"));
+  settle();
+  const int before = asked("show interstitial " + ads_test::kInterstitial);
+  ASSERT_TRUE(click("EasyButton"));
+  EXPECT_TRUE(named("LevelPanel").active_self());
+  EXPECT_EQ(asked("show interstitial " + ads_test::kInterstitial), before + 1);
+}
+
+}  // namespace
