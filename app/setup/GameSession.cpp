@@ -6,6 +6,7 @@
 #include "advertising/BuildSettings.h"
 #include "app/setup/ObjectScriptCommands.h"
 #include "content/art/ArtCatalogue.h"
+#include "content/hud/HudScriptCommands.h"
 #include "content/scenes/BoardScriptCommands.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainScene.h"
@@ -106,6 +107,7 @@ void GameSession::add_script_commands(engine::ScriptGrammar& grammar, engine::He
   add_object_commands(grammar, app);
   content::add_board_commands(grammar, [&app](int n) { app.step_frames(n); });
   define_ad_commands(grammar, [&app](int n) { app.step_frames(n); });
+  content::add_hud_commands(grammar);
 }
 
 }  // namespace app
