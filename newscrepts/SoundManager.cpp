@@ -21,9 +21,13 @@ void SoundManager::onmusic() {
     engine::Log::info("SoundManager has no music source; there is nothing to play");
     return;
   }
+  // The wish is kept on the source too, so music still being made starts only if wanted.
+  music->set_play_on_enable(true);
   music->play();
 }
 
 void SoundManager::Offmusic() {
-  if (music) music->stop();
+  if (!music) return;
+  music->set_play_on_enable(false);
+  music->stop();
 }

@@ -6,7 +6,10 @@ namespace content {
 
 bool MusicToggle::playing() {
   const engine::Ref<SoundManager> holder = SoundManager::instance();
-  return holder && holder->music && holder->music->playing();
+  if (!holder || !holder->music) return false;
+  // Music still being synthesised counts as playing when it is meant to start on arrival.
+  const auto& music = *holder->music;
+  return music.playing() || (!music.clip() && music.play_on_enable());
 }
 
 void MusicToggle::on_click() {
