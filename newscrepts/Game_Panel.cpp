@@ -6,6 +6,7 @@
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/UIShared_Manager.h"
+#include "newscrepts/uiloading.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -45,4 +46,16 @@ void Game_Panel::MenuClick() {
     return;
   }
   pause->Show1(true, nullptr);
+}
+
+void Game_Panel::pausecall() {
+  const engine::Ref<engine::Entity> holder = world().find("uimanager");
+  const engine::Ref<uiloading> reveal =
+      holder ? holder->get<uiloading>() : engine::Ref<uiloading>{};
+  if (!reveal) {
+    engine::Log::error(
+        "Game_Panel found no uiloading on \"uimanager\"; the pause buttons stay as they are");
+    return;
+  }
+  reveal->Pause();
 }

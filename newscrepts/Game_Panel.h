@@ -18,6 +18,8 @@ class Game_Panel : public Show_Hid {
   void Restart();
   // Opens the shared pause panel.
   void MenuClick();
+  // Pops the pause panel's buttons in one by one (the "uimanager" object's reveal).
+  void pausecall();
   // Does nothing; kept for a reverse control.
   void reversecall() {}
 

@@ -4,6 +4,7 @@
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Linq_Extensions.h"
+#include "newscrepts/uiComplete.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -35,6 +36,15 @@ void Lev_CompletePanel::OnnnShowCompleted() {
       tos_txt->text = Linq_Extensions::GetRandom(tos);
     tos_txt->entity().set_active(true);
   }
+  const engine::Ref<engine::Entity> reveal = world().find("uiComplete");
+  const engine::Ref<uiComplete> buttons =
+      reveal ? reveal->get<uiComplete>() : engine::Ref<uiComplete>{};
+  if (!buttons) {
+    engine::Log::error(
+        "The completion panel found no uiComplete on \"uiComplete\"; its buttons stay as they are");
+    return;
+  }
+  buttons->Complete();
 }
 
 void Lev_CompletePanel::on_destroy() {

@@ -69,6 +69,8 @@ Lev_CompletePanel& build_complete_panel(engine::Entity& canvas) {
     engine::Entity& slot = panel_look::row(card, std::string(b.name) + "Slot", top, kPill);
     engine::Entity& face = hud_look::widget(slot, b.name);
     face.get<engine::UiRect>()->stretch();
+    // Hidden until the panel has shown and they pop in, one after another.
+    face.transform().set_local_scale({0, 0, 0});
     engine::UiButton& button = hud_look::icon_pill(face, kPill.y, b.tint, b.icon, b.label);
     face.get_in_children<engine::UiText>(true)->size = kLabelSize;
     hud_look::with_click_sound(button);

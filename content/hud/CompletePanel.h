@@ -6,7 +6,8 @@ namespace content {
 
 // The completion panel under `canvas`, hidden: "LevelCompletePanel" with the title
 // "CompleteTitle", three stars, the message "CompleteMessage" (hidden until the panel has
-// shown) and its buttons, in reveal order, each a slot holding its control:
+// shown) and its buttons, in reveal order, each a slot holding its control (at zero scale until
+// they pop in):
 //   "ContinueButton"        the next level (Lev_CompletePanel::_ClickContinue);
 //   "RewardContinueButton"  the next level after a rewarded advertisement (rewardad);
 //   "MenuButton"            back to the menu (_OnClickMM).

@@ -10,6 +10,8 @@
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Game_Panel.h"
 #include "newscrepts/Level_Manager.h"
+#include "newscrepts/uiComplete.h"
+#include "newscrepts/uiloading.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
@@ -109,7 +111,10 @@ void build_game_hud(engine::World& world) {
 
   engine::Entity& top = bar(root, "TopBar", 0);
   bar_button(top, "PauseButton", 0, kPillWidth, blue, "icon_pause", "Pause",
-             on_panel(&Game_Panel::MenuClick));
+             [open = on_panel(&Game_Panel::MenuClick), reveal = on_panel(&Game_Panel::pausecall)] {
+               open();
+               reveal();
+             });
   hud.levText = engine::make_ref(level_badge(top));
   bar_button(top, "RestartButton", 1, kPillWidth, orange, "icon_restart", "Restart",
              on_panel(&Game_Panel::Restart));
@@ -136,6 +141,15 @@ void build_game_hud(engine::World& world) {
   controls.tutorial = engine::make_ref(hint_rect);
 
   screens.levelCompletePanel = engine::make_ref(build_complete_panel(canvas));
+  auto& complete = world.create("uiComplete").add<uiComplete>();
+  for (const char* name : {"ContinueButton", "RewardContinueButton", "MenuButton"})
+    complete.Completebtn.push_back(world.find_any(name));
+  // The pause panel is shared by the scenes; its buttons pop in anew each time it opens here.
+  auto& pause = world.create("uimanager").add<uiloading>();
+  for (const char* name :
+       {"PauseResumeButton", "PauseSoundSlot", "PauseMusicSlot", "PauseMenuButton"})
+    if (const engine::Ref<engine::Entity> button = world.find_any(name))
+      pause.pausebtn.push_back(button);
 }
 
 }  // namespace content

@@ -63,7 +63,7 @@ TEST_F(Completion, TheCelebrationComesTwoSecondsAfterTheWinAtTheScreenCentreAndT
   EXPECT_EQ(at.z, 0.0f);
 }
 
-TEST_F(Completion, TheShownPanelPicksOneOfItsMessages) {
+TEST_F(Completion, TheShownPanelPicksOneOfItsMessagesAndPopsItsButtonsIn) {
   s.play(GameMode::Easy, 1);
   ASSERT_FALSE(s.named("CompleteMessage").active_self());
   win_and_wait();
@@ -72,6 +72,8 @@ TEST_F(Completion, TheShownPanelPicksOneOfItsMessages) {
   const std::string message = s.text("CompleteMessage");
   EXPECT_NE(std::find(panel().tos.begin(), panel().tos.end(), message), panel().tos.end())
       << message;
+  for (const char* name : {"ContinueButton", "RewardContinueButton", "MenuButton"})
+    EXPECT_FLOAT_EQ(s.named(name).transform().local_scale().x, 1.0f) << name;
 }
 
 TEST_F(Completion, ContinueLoadsTheNextLevelOfTheSameMode) {

@@ -93,10 +93,13 @@ TEST(GamePanel, ThePauseButtonStopsTheClockAndTheBoardUntilThePanelCloses) {
   const Bottle_Holder& first = *s.board().Holders().front();
 
   EXPECT_TRUE(s.click("PauseButton"));
-  s.h().seconds(1.5f);
+  s.h().seconds(2.0f);
   const auto pause = UIShared_Manager::PausePanel1();
   ASSERT_TRUE(pause->Showing1());
   EXPECT_EQ(engine::Time::scale(), 0.0f);
+  // Its buttons pop in although the game clock stands still.
+  for (const char* name : {"PauseResumeButton", "PauseMenuButton"})
+    EXPECT_FLOAT_EQ(s.named(name).transform().local_scale().x, 1.0f) << name;
   s.h().tap(s.screen_of(0));
   s.h().frames(30);
   EXPECT_FALSE(first.IsPen());
