@@ -87,15 +87,25 @@ std::vector<Vec2> Level_Manager::PositionsForHolders(int count, float& expectWid
   const Vec3 U{0, 1, 0};
   std::vector<Vec2> positions;
   expectWidth = 5 * d;
+  // The layout fits the width; a wide (landscape) window would then show too little height
+  // for the bottles and the pour above them, so the view widens until that height fits. A
+  // phone held upright never needs it.
+  const float aspect = static_cast<float>(engine::Screen::width()) /
+                       static_cast<float>(std::max(1, engine::Screen::height()));
+  const auto fit_height = [&](float height) {
+    expectWidth = std::max(expectWidth, height * aspect);
+  };
   if (count <= 5) {
     // A third, not a half: one row stands right of the centre, as the game always had it.
     const Vec3 first = P - R * (static_cast<float>(count - 1) / 3.0f * d) - U;
     expectWidth = std::max(expectWidth, d * static_cast<float>(count));
+    fit_height(_minOneRowHeight);
     for (int k = 0; k < count; ++k) positions.push_back({first.x + d * static_cast<float>(k), first.y});
     return positions;
   }
   const int c = (count + 1) / 2;
   expectWidth = std::max(expectWidth, d * static_cast<float>(c + 1));
+  fit_height(_minTwoRowHeight);
   const float H = expectWidth / (static_cast<float>(engine::Screen::width()) /
                                  static_cast<float>(engine::Screen::height()));
   const Vec3 top = P + U * (H / 6) - R * (static_cast<float>(c - 1) * 0.5f * d) - U;

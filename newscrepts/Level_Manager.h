@@ -37,6 +37,9 @@ class Level_Manager : public engine::Component {
   // Settings of the game scene.
   // Horizontal distance between neighbouring bottle slots, in world units.
   float _minXDistanceBetweenHolders = 1.5f;
+  // The least height, in world units, the view shows of a one-row and a two-row board.
+  float _minOneRowHeight = 14.0f;
+  float _minTwoRowHeight = 20.0f;
   engine::Ref<engine::Camera> _camera;
   // The bottle template; its root carries a Bottle_Holder.
   engine::Template _holderPrefab;

@@ -29,7 +29,6 @@ TEST(Layout, SlotsAndCameraWidthForOneAndTwoRows) {
       {6, 540, 1080, 3, -1, 5, 10.0f / 6 * content::BoardLook::kSlotDistance - 1},
       {10, 540, 1080, 5, -2, 6, 12.0f / 6 * content::BoardLook::kSlotDistance - 1},
       {11, 540, 1080, 6, -2.5f, 7, 14.0f / 6 * content::BoardLook::kSlotDistance - 1},
-      {5, 1280, 720, 5, -4.0f / 3, 5, -1},
   };
   const float d = content::BoardLook::kSlotDistance;
   for (const Case& c : cases) {
@@ -60,6 +59,25 @@ TEST(Layout, SlotsAndCameraWidthForOneAndTwoRows) {
     EXPECT_FLOAT_EQ(s.board()._camera->orthographic_size(),
                     c.width * d * 0.5f * c.screen_h / c.screen_w);
     EXPECT_NEAR(s.board()._camera->view_width(), c.width * d, 1e-3f);
+  }
+}
+
+TEST(Layout, AWideWindowWidensTheViewUntilTheBoardsHeightFits) {
+  // Fitting the width alone would show a landscape window only about 6.5 units of height:
+  // less than a bottle and the pour above it, and the two rows would overlap.
+  struct Case {
+    int columns;
+    float height;  // the least height the view shows
+  };
+  for (const Case c : {Case{5, 14}, Case{11, 20}}) {
+    SCOPED_TRACE(std::to_string(c.columns) + " columns");
+    BoardSession s(Units(static_cast<std::size_t>(c.columns)), {.screen = {1280, 720}});
+    float w = 0;
+    const std::vector<Vec2> slots = s.board().PositionsForHolders(c.columns, w);
+    EXPECT_FLOAT_EQ(w, c.height * 1280.0f / 720.0f);
+    EXPECT_NEAR(s.board()._camera->orthographic_size() * 2, c.height, 1e-3f);
+    // The rows keep a portrait screen's spacing: a sixth of the shown height off the middle.
+    if (c.columns > 5) EXPECT_NEAR(slots.front().y - slots.back().y, c.height / 3, 1e-3f);
   }
 }
 
