@@ -17,7 +17,7 @@ constexpr engine::Vec2 kPill{700, panel_look::kButtonHeight};
 constexpr engine::Color kMessage = engine::Color::hex(0x474b82);
 constexpr engine::Color kStar = engine::Color::hex(0xffc83d);
 constexpr float kGap = 26;
-constexpr float kLabelSize = 54;
+constexpr float kLabelSize = 48;
 
 // The player's reward, three gold stars: the middle one larger and raised.
 void stars(engine::Entity& card) {

@@ -15,7 +15,7 @@ inline constexpr float kBarHeight = 150;
 // Space between a bar and the screen edge it sits on, and between the side edges and a bar's
 // outer buttons.
 inline constexpr float kEdge = 24;
-inline constexpr float kLabelSize = 50;
+inline constexpr float kLabelSize = 46;
 
 // A new widget `name` under `parent`, its rectangle at the parent's centre until placed.
 engine::Entity& widget(engine::Entity& parent, const std::string& name);
