@@ -4,6 +4,7 @@
 #include "content/menu/LevelPanel.h"
 #include "content/menu/ModePanel.h"
 #include "content/menu/SceneBackground.h"
+#include "content/promo/Promotions.h"
 #include "newscrepts/ButtonsManager.h"
 #include "newscrepts/MainMenu/UI_Manager.h"
 #include "platform/UiCanvas.h"
@@ -29,6 +30,7 @@ void build_main_menu_scene(engine::World& world) {
   auto& menu = world.create("UIManager").add<MainMenu::UI_Manager>();
   menu.levelsPanel1 = engine::make_ref(levels);
   menu.gameModePanel1 = engine::make_ref(modes.panel);
+  add_promotions(canvas);
 }
 
 }  // namespace content
