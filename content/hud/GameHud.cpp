@@ -121,6 +121,8 @@ void build_game_hud(engine::World& world) {
 
   engine::Entity& bottom = bar(root, "BottomBar", 1);
   auto& controls = canvas.add<HudControls>();
+  controls.topBar = top.get<engine::UiRect>();
+  controls.bottomBar = bottom.get<engine::UiRect>();
   controls.undo =
       engine::make_ref(bar_button(bottom, "UndoButton", 0, kBottomPillWidth, blue, "icon_undo",
                                   "Undo", on_panel(&Game_Panel::OnClickUndo)));

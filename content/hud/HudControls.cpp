@@ -18,16 +18,33 @@ void HudControls::Refresh() {
     const auto& map = board ? board->Level().map : nullptr;
     extraBottle->interactable = playing && map && board->Holders().size() < map->size();
   }
+  if (const engine::Ref<engine::UiCanvas> canvas = entity().get<engine::UiCanvas>())
+    Fit(canvas->size().x, canvas->size().y);
+}
+
+void HudControls::Fit(float canvasWidth, float canvasHeight) {
+  using hud_look::kBarHeight;
+  using hud_look::kEdge;
+  const float s = canvasWidth > canvasHeight ? landscapeScale : 1.0f;
+  // A bar grows about its middle edge; it spans 1/s of the canvas so that it still reaches
+  // from one side margin to the other once scaled.
+  for (const engine::Ref<engine::UiRect>& bar : {topBar, bottomBar}) {
+    if (!bar) continue;
+    bar->transform().set_local_scale({s, s, 1});
+    bar->anchor_min.x = 0.5f - 0.5f / s;
+    bar->anchor_max.x = 0.5f + 0.5f / s;
+    bar->size.x = -2 * kEdge / s;
+  }
   if (!tutorial) return;
-  const engine::Ref<engine::UiCanvas> canvas = entity().get<engine::UiCanvas>();
-  const float room = (canvas ? canvas->size().x : 0) - bottomButtonsWidth;
+  tutorial->transform().set_local_scale({s, s, 1});
+  const float room = canvasWidth / s - bottomButtonsWidth;
   if (room >= tutorialWidth) {
     // On one line if the room allows it.
     tutorial->size.x = std::min(room, 2 * tutorialWidth);
-    tutorial->position = {0, -hud_look::kEdge};
+    tutorial->position = {0, -kEdge};
   } else {
     tutorial->size.x = tutorialWidth;
-    tutorial->position = {0, -(hud_look::kEdge + hud_look::kBarHeight + hud_look::kEdge)};
+    tutorial->position = {0, -(2 * kEdge + kBarHeight * s)};
   }
 }
 

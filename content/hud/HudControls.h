@@ -6,18 +6,22 @@
 
 namespace content {
 
-// Keeps the heads-up display in step with the board and the window: undo is offered only
-// while there is a pour to take back, the extra bottle only until it stands on the board, and
-// the tutorial line sits between the bottom bar's buttons where the window is wide enough
-// (landscape) and just above the bar where it is not.
+// Keeps the heads-up display in step with the board and the window. Undo is offered only
+// while there is a pour to take back, the extra bottle only until it stands on the board. In
+// a landscape window, where a reference pixel is smallest on the screen and the board leaves
+// room above and below, the bars are drawn larger; the tutorial line sits between the bottom
+// bar's buttons where the window is wide enough and just above the bar where it is not.
 // It sits on the canvas entity.
 class HudControls : public engine::Component {
  public:
   engine::Ref<engine::UiButton> undo;
   engine::Ref<engine::UiButton> extraBottle;
+  // Bars that span the canvas less `hud_look::kEdge` on either side.
+  engine::Ref<engine::UiRect> topBar;
+  engine::Ref<engine::UiRect> bottomBar;
   engine::Ref<engine::UiRect> tutorial;
-  // Reference pixels the bottom bar's two buttons leave free between them when it is wide
-  // enough for the tutorial to stand there.
+  float landscapeScale = 1.4f;
+  // The tutorial's width in portrait; in the bottom bar it may take up to twice as much.
   float tutorialWidth = 960;
   // The width both bottom buttons take with their margins.
   float bottomButtonsWidth = 0;
@@ -28,6 +32,7 @@ class HudControls : public engine::Component {
 
  private:
   void Refresh();
+  void Fit(float canvasWidth, float canvasHeight);
 };
 
 }  // namespace content

@@ -63,7 +63,8 @@ TEST(HudLayout, TheBarsStayOnScreenClearOfTheBottlesAndOfEachOther) {
     int no;
   };
   for (const IntVec2 screen : kScreens) {
-    for (const Level level : {Level{GameMode::Easy, 1}, Level{GameMode::Hard, 40}}) {
+    for (const Level level :
+         {Level{GameMode::Easy, 1}, Level{GameMode::Normal, 12}, Level{GameMode::Hard, 40}}) {
       hud_test::HudSession s({.screen = screen, .shipped_levels = true});
       engine::HeadlessApp app(s.world(), options_for(screen));
       s.play(level.mode, level.no);
