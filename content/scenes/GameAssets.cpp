@@ -1,6 +1,8 @@
 #include "content/scenes/GameAssets.h"
 
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "content/art/ArtCatalogue.h"
@@ -16,24 +18,46 @@ engine::Sprite sprite_of(std::string_view name) {
                                        {art.pivot_x, art.pivot_y}, art.pixels_per_unit, art.slice);
 }
 
+namespace {
+
+// Clips made so far; a worker thread adds the ones it synthesised, hence the lock.
+std::mutex clips_lock;
+std::map<std::string, engine::AudioClip, std::less<>>& made_clips() {
+  static std::map<std::string, engine::AudioClip, std::less<>> made;
+  return made;
+}
+
+std::optional<engine::AudioClip> made_clip(std::string_view name) {
+  const std::lock_guard lock(clips_lock);
+  const auto found = made_clips().find(name);
+  if (found == made_clips().end()) return std::nullopt;
+  return found->second;
+}
+
+engine::AudioClip keep(engine::AudioClip clip) {
+  const std::lock_guard lock(clips_lock);
+  return made_clips().emplace(clip.name(), clip).first->second;
+}
+
+}  // namespace
+
 engine::AudioClip clip_of(std::string_view name) {
   // Synthesis takes a while, and every game scene asks again.
-  static std::map<std::string, engine::AudioClip, std::less<>> made;
-  if (const auto found = made.find(name); found != made.end()) return found->second;
-  engine::AudioClip clip(std::string(name), make_sound(name));
-  made.emplace(std::string(name), clip);
-  return clip;
+  if (auto clip = made_clip(name)) return *clip;
+  return keep(engine::AudioClip(std::string(name), make_sound(name)));
 }
 
 std::shared_future<engine::AudioClip> clip_in_background(std::string_view name) {
-  static std::map<std::string, std::shared_future<engine::AudioClip>, std::less<>> pending;
-  if (const auto found = pending.find(name); found != pending.end()) return found->second;
-  std::string key(name);
-  auto future = std::async(std::launch::async, [key] {
-                  return engine::AudioClip(key, make_sound(key));
-                }).share();
-  pending.emplace(std::move(key), future);
-  return future;
+  if (auto clip = made_clip(name)) {
+    std::promise<engine::AudioClip> ready;
+    ready.set_value(*clip);
+    return ready.get_future().share();
+  }
+  // Whoever holds the future waits for the worker when it lets go, so the worker never
+  // outlives the session that asked for it.
+  return std::async(std::launch::async, [key = std::string(name)] {
+           return keep(engine::AudioClip(key, make_sound(key)));
+         }).share();
 }
 
 }  // namespace content
