@@ -23,6 +23,7 @@ void HudControls::Refresh() {
 }
 
 void HudControls::Fit(float canvasWidth, float canvasHeight) {
+  using hud_look::kBannerRoom;
   using hud_look::kBarHeight;
   using hud_look::kEdge;
   const float s = canvasWidth > canvasHeight ? landscapeScale : 1.0f;
@@ -35,16 +36,17 @@ void HudControls::Fit(float canvasWidth, float canvasHeight) {
     bar->anchor_max.x = 0.5f + 0.5f / s;
     bar->size.x = -2 * kEdge / s;
   }
+  if (bottomBar) bottomBar->position.y = -(kEdge + kBannerRoom);
   if (!tutorial) return;
   tutorial->transform().set_local_scale({s, s, 1});
   const float room = canvasWidth / s - bottomButtonsWidth;
   if (room >= tutorialWidth) {
     // On one line if the room allows it.
     tutorial->size.x = std::min(room, 2 * tutorialWidth);
-    tutorial->position = {0, -kEdge};
+    tutorial->position = {0, -(kEdge + kBannerRoom)};
   } else {
     tutorial->size.x = tutorialWidth;
-    tutorial->position = {0, -(2 * kEdge + kBarHeight * s)};
+    tutorial->position = {0, -(2 * kEdge + kBarHeight * s + kBannerRoom)};
   }
 }
 

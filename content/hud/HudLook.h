@@ -12,6 +12,8 @@ namespace content::hud_look {
 // kept low enough to stay clear of the board in a landscape window too, where one reference
 // pixel is only 0.375 screen pixels.
 inline constexpr float kBarHeight = 150;
+// The strip kept free along the bottom edge for the banner advertisement.
+inline constexpr float kBannerRoom = 150;
 // Space between a bar and the screen edge it sits on, and between the side edges and a bar's
 // outer buttons.
 inline constexpr float kEdge = 24;

@@ -141,6 +141,16 @@ void add_board_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
     if (actual != l.args[0])
       throw ScriptFailure("the board is " + actual + ", not " + l.args[0]);
   });
+  grammar.define("expect-bottle-gap", {A::Integer, A::Number, A::Number}, [](const ScriptLine& l) {
+    const auto& holders = board().Holders();
+    const int k = l.int_arg(0);
+    if (k < 1 || k >= static_cast<int>(holders.size()) || !holders[k] || !holders[k - 1])
+      throw ScriptFailure("there is no bottle " + std::to_string(k) + " with one before it");
+    const engine::Vec3 gap = holders[k]->OriginalPoint() - holders[k - 1]->OriginalPoint();
+    if (std::abs(gap.x - l.number_arg(1)) > 1e-3 || std::abs(gap.y - l.number_arg(2)) > 1e-3)
+      throw ScriptFailure("bottle " + std::to_string(k) + " stands (" + std::to_string(gap.x) +
+                          ", " + std::to_string(gap.y) + ") from the one before it");
+  });
   grammar.define("undo", {}, [](const ScriptLine&) { board().OnClickUndo(); });
   grammar.define("progress", {A::Word}, [](const ScriptLine& l) {
     const GameMode mode = mode_named(l.args[0]);

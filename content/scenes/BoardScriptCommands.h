@@ -13,6 +13,7 @@ namespace content {
 //   board               print the board as one JSON line
 //   expect-board JSON   the colour id of every unit, bottom first: [[3,3,1],[],...]
 //   expect-state STATE  None, Playing or Over
+//   expect-bottle-gap K DX DY   bottle K stands (DX, DY) world units from bottle K-1
 //   undo                take back the newest pour, as the undo button does
 //   progress MODE       print the mode's highest completed level as one JSON line
 // `step_frames(n)` advances the game by n frames.
