@@ -77,7 +77,9 @@ TEST(Layout, AWideWindowWidensTheViewUntilTheBoardsHeightFits) {
     EXPECT_FLOAT_EQ(w, c.height * 1280.0f / 720.0f);
     EXPECT_NEAR(s.board()._camera->orthographic_size() * 2, c.height, 1e-3f);
     // The rows keep a portrait screen's spacing: a sixth of the shown height off the middle.
-    if (c.columns > 5) EXPECT_NEAR(slots.front().y - slots.back().y, c.height / 3, 1e-3f);
+    if (c.columns > 5) {
+      EXPECT_NEAR(slots.front().y - slots.back().y, c.height / 3, 1e-3f);
+    }
   }
 }
 
