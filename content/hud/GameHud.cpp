@@ -1,5 +1,6 @@
 #include "content/hud/GameHud.h"
 
+#include <functional>
 #include <string>
 
 #include "content/hud/Celebration.h"

@@ -5,10 +5,12 @@
 #include <set>
 #include <string>
 
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Lev_CompletePanel.h"
 #include "newscrepts/Res_Manager.h"
 #include "newscrepts/UIShared_Manager.h"
+#include "platform/AdFormat.h"
 #include "platform/Camera.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -147,6 +149,28 @@ TEST_F(Completion, LeavingTheSceneUnsubscribesAndTheNextWinRunsOneSequence) {
   EXPECT_EQ(bursts.size(), 1u);
   EXPECT_TRUE(panel().Showing1());
   EXPECT_EQ(s.h().log().errors(), std::vector<std::string>{});
+}
+
+TEST(CompletionReward, TheRewardedContinueLoadsTheNextLevelOnceTheRewardIsEarned) {
+  Lev_CompletePanel::checknext = false;
+  HudSession s({.ad_controller = true});
+  s.play(GameMode::Easy, 5);
+  auto* net = s.world().system<engine::SimulatedAdNetwork>();
+  s.win();
+  s.h().seconds(4.0f);
+  net->complete_loads_now();
+  s.h().frames(1);
+
+  EXPECT_TRUE(s.click("RewardContinueButton"));
+  ASSERT_EQ(net->on_screen(), engine::AdFormat::Rewarded);
+  EXPECT_TRUE(Lev_CompletePanel::checknext);
+  net->finish_countdown();
+  net->close_ad();
+  s.h().frames(3);
+  EXPECT_FALSE(Lev_CompletePanel::checknext);
+  EXPECT_EQ(s.board().Level().no, 6);
+  s.h().seconds(1.0f);
+  EXPECT_EQ(s.board().Level().no, 6);
 }
 
 }  // namespace
