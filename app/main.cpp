@@ -55,6 +55,7 @@ int run_desktop(app::GameSession& session, const app::Options& o) {
                                                  .title = "Decant",
                                                  .frames = o.frames.value_or(0),
                                                  .screenshot_path = o.screenshot ? o.screenshot->string() : ""});
+    session.use_desktop_services();
     session.start();
     desktop.run();
   } catch (const engine::DisplayUnavailable& e) {

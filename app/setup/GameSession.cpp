@@ -69,9 +69,9 @@ void GameSession::add_systems() {
       *world_, engine::SimulatedAdNetwork::Settings{options_.ads.fill, options_.ads.latency,
                                                     options_.ads.showfail,
                                                     options_.seed.value_or(clock_seed())}));
-  // Headless runs keep the recorders that AudioBackend::of and UrlOpener::of put in place,
-  // so scripts can see what was played and opened.
-  if (options_.headless) return;
+}
+
+void GameSession::use_desktop_services() {
   auto& audio = world_->add_system(std::make_unique<engine::SdlAudio>());
   audio.set_muted(options_.mute);
   world_->add_system(std::make_unique<engine::SdlUrlOpener>());

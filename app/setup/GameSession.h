@@ -21,6 +21,9 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   engine::World& world() { return *world_; }
+  // Sound through the sound card and addresses through the desktop. Without them (headless
+  // runs) recorders stand in, so scripts can see what was played and opened.
+  void use_desktop_services();
   // Builds the first scene; with --play, goes on straight to that level.
   void start();
   // Adds every game command to a play script's grammar.
