@@ -18,7 +18,7 @@ using namespace menu_look;
 
 // Under the sound switch, which is as wide and sits 44 from the corner; the name below the
 // tile stays above the logo's bottles in portrait and clear of them in landscape.
-constexpr engine::Vec2 kCorner{44, 236};
+constexpr engine::Vec2 kCorner{64, 236};
 constexpr float kTile = 150;
 constexpr engine::Vec2 kName{250, 90};
 
