@@ -73,7 +73,6 @@ Lev_CompletePanel& build_complete_panel(engine::Entity& canvas) {
     face.transform().set_local_scale({0, 0, 0});
     engine::UiButton& button = hud_look::icon_pill(face, kPill.y, b.tint, b.icon, b.label);
     face.get_in_children<engine::UiText>(true)->size = kLabelSize;
-    hud_look::with_click_sound(button);
     button.add_listener([me, action = b.action] {
       if (me) ((*me).*action)();
     });

@@ -44,7 +44,7 @@ engine::Entity& bar(engine::Entity& parent, const std::string& name, float edge)
 }
 
 // A pill with an icon and a label at one end of a bar (side 0 left, 1 right), clicking
-// `action` after the click sound.
+// `action`.
 engine::UiButton& bar_button(engine::Entity& bar, const std::string& name, float side, float width,
                              const UiColors::Tint& tint, const std::string& icon,
                              const std::string& label, std::function<void()> action) {
@@ -53,7 +53,6 @@ engine::UiButton& bar_button(engine::Entity& bar, const std::string& name, float
   engine::Entity& face = hud_look::widget(slot, name);
   face.get<engine::UiRect>()->stretch();
   engine::UiButton& button = hud_look::icon_pill(face, kBarHeight, tint, icon, label);
-  hud_look::with_click_sound(button);
   button.add_listener(std::move(action));
   return button;
 }

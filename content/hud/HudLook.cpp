@@ -2,20 +2,13 @@
 
 #include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
-#include "newscrepts/Audio_Manager.h"
-#include "platform/AudioBackend.h"
-#include "platform/Camera.h"
+#include "content/ui/ClickSound.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "platform/World.h"
 
 namespace content::hud_look {
-namespace {
-
-constexpr float kClickVolume = 0.7f;
-
-}  // namespace
 
 engine::Entity& widget(engine::Entity& parent, const std::string& name) {
   engine::Entity& e = parent.world().create(name, &parent.transform());
@@ -39,17 +32,8 @@ engine::UiButton& icon_pill(engine::Entity& slot, float height, const UiColors::
   room->size = {-(icon_room + right_pad), 0};
   room->position = {(icon_room - right_pad) * 0.5f, -6};
   words->size = kLabelSize;
+  slot.add<ClickSound>();
   return button;
-}
-
-void with_click_sound(engine::UiButton& button) {
-  button.add_listener([] {
-    if (!Audio_Manager::_SoundEnable() || !engine::World::exists()) return;
-    const engine::Ref<engine::Camera> eye = engine::Camera::main();
-    engine::AudioBackend::of(engine::World::current())
-        .play_once(clip_of("click"), eye ? eye->transform().position() : engine::Vec3{},
-                   kClickVolume);
-  });
 }
 
 }  // namespace content::hud_look

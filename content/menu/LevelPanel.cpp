@@ -1,6 +1,6 @@
 #include "content/menu/LevelPanel.h"
 
-#include "content/menu/ClickSound.h"
+#include "content/ui/ClickSound.h"
 #include "content/menu/LevelPanelHeading.h"
 #include "content/menu/MenuLook.h"
 #include "content/menu/OpenTilePulse.h"

@@ -1,6 +1,6 @@
 #include "content/menu/MenuLook.h"
 
-#include "content/menu/ClickSound.h"
+#include "content/ui/ClickSound.h"
 #include "content/scenes/GameAssets.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"

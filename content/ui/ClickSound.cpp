@@ -1,4 +1,4 @@
-#include "content/menu/ClickSound.h"
+#include "content/ui/ClickSound.h"
 
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Audio_Manager.h"
