@@ -2,7 +2,6 @@
 
 #include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
-#include "content/ui/ClickSound.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
@@ -32,7 +31,6 @@ engine::UiButton& icon_pill(engine::Entity& slot, float height, const UiColors::
   room->size = {-(icon_room + right_pad), 0};
   room->position = {(icon_room - right_pad) * 0.5f, -6};
   words->size = kLabelSize;
-  slot.add<ClickSound>();
   return button;
 }
 

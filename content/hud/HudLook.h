@@ -23,8 +23,7 @@ inline constexpr float kLabelSize = 46;
 engine::Entity& widget(engine::Entity& parent, const std::string& name);
 
 // A pill button on `slot`, `height` reference pixels high, with an icon in its round left end
-// and a bold white label beside it; the icon is "<slot>Icon", the label "<slot>Label". Its
-// clicks are heard (ClickSound).
+// and a bold white label beside it; the icon is "<slot>Icon", the label "<slot>Label".
 engine::UiButton& icon_pill(engine::Entity& slot, float height, const UiColors::Tint& tint,
                             const std::string& icon, const std::string& label);
 

@@ -1,6 +1,7 @@
 #include "content/panels/PanelLook.h"
 
 #include "content/scenes/GameAssets.h"
+#include "content/ui/ClickSound.h"
 #include "platform/AnimationClip.h"
 #include "platform/Ease.h"
 #include "platform/Sprite.h"
@@ -105,11 +106,12 @@ engine::UiButton& pill_button(engine::Entity& slot, const UiColors::Tint& tint,
   text.get<engine::UiRect>()->position = {0, -6};
   auto& words = text.add<engine::UiText>(label, 60, engine::Color::white());
   words.bold = true;
+  slot.add<ClickSound>();
   return button;
 }
 
 engine::UiButton& round_button(engine::Entity& slot, const UiColors::Tint& tint,
-                               const std::string& name, const std::string& icon) {
+                               const std::string& name, const std::string& icon, bool clicks) {
   sprite_of(texture_of("button_round_", tint));
   slot.add<engine::UiImage>(texture_of("button_round_", tint));
   engine::Entity& face = child(slot, name);
@@ -117,7 +119,9 @@ engine::UiButton& round_button(engine::Entity& slot, const UiColors::Tint& tint,
   face.get<engine::UiRect>()->position = {0, -8};
   sprite_of(icon);
   face.add<engine::UiImage>(icon);
-  return face.add<engine::UiButton>();
+  auto& button = face.add<engine::UiButton>();
+  if (clicks) face.add<ClickSound>();
+  return button;
 }
 
 }  // namespace content::panel_look

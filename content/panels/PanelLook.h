@@ -53,12 +53,15 @@ engine::UiImage& sliced(engine::Entity& e, const std::string& texture, float bor
 // A widget whose top edge sits `top` below its parent's, centred across it; width 0 takes the
 // parent's width less `kMargin` on either side.
 engine::Entity& row(engine::Entity& parent, const std::string& name, float top, engine::Vec2 size);
-// A pill button filling `slot`, with a label child named after it plus "Label".
+// A pill button filling `slot`, with a label child named after it plus "Label"; its clicks are
+// heard (ClickSound).
 engine::UiButton& pill_button(engine::Entity& slot, const UiColors::Tint& tint,
                               const std::string& label);
-// A round face in `slot` with a button named `name` on it showing `icon`.
+// A round face in `slot` with a button named `name` on it showing `icon`; its clicks are heard
+// unless `clicks` is false (a switch that adds its own ClickSound after itself).
 engine::UiButton& round_button(engine::Entity& slot, const UiColors::Tint& tint,
-                               const std::string& name, const std::string& icon);
+                               const std::string& name, const std::string& icon,
+                               bool clicks = true);
 
 // Space kept free between a card's edges and its content.
 inline constexpr float kMargin = 80;

@@ -2,6 +2,7 @@
 
 #include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
+#include "content/ui/ClickSound.h"
 #include "newscrepts/Button_Sound.h"
 #include "platform/UiGridLayout.h"
 #include "platform/UiRect.h"
@@ -42,9 +43,11 @@ Pause_Pan& build_pause_panel(engine::Entity& canvas) {
   engine::Entity& sound_slot = slot_in(toggles, "PauseSoundSlot");
   engine::UiButton& sound =
       panel_look::round_button(sound_slot, UiColors::kButtonTints[1], "PauseSoundButton",
-                               "icon_sound_on");
+                               "icon_sound_on", false);
   sprite_of("icon_sound_off");
   sound.entity().add<Button_Sound>()._soundOnandOFFBtn = {"icon_sound_on", "icon_sound_off"};
+  // After the switch, so that turning the sound on is heard and turning it off is not.
+  sound.entity().add<ClickSound>();
   panel_look::round_button(slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3],
                            "PauseMusicButton", "icon_music");
 

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "engine/audio/HeadlessAudio.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameManager.h"
+#include "platform/AudioBackend.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/UiImage.h"
@@ -101,4 +103,31 @@ TEST_F(Pause, TheSoundButtonFlipsTheSoundSwitchAndItsPicture) {
   ASSERT_TRUE(click("PauseSoundButton"));
   EXPECT_FALSE(Audio_Manager::_SoundEnable());
   EXPECT_EQ(picture->texture, "icon_sound_off");
+}
+
+TEST_F(Pause, ItsButtonsClickAudiblyOnlyWhileTheSoundIsOn) {
+  auto& audio = dynamic_cast<engine::HeadlessAudio&>(engine::AudioBackend::of(world()));
+  // Clicks heard since the last call.
+  const auto clicks = [&audio] {
+    int n = 0;
+    for (const auto& r : audio.record())
+      n += r.action == engine::AudioAction::PlayOnce && r.clip == "click";
+    audio.clear_record();
+    return n;
+  };
+  pause.Show1(false, nullptr);
+  ASSERT_TRUE(click("PauseMusicButton"));
+  EXPECT_EQ(clicks(), 1);
+
+  ASSERT_TRUE(click("PauseSoundButton"));  // off: the switch itself stays silent
+  ASSERT_FALSE(Audio_Manager::_SoundEnable());
+  EXPECT_EQ(clicks(), 0);
+  ASSERT_TRUE(click("PauseMusicButton"));
+  EXPECT_EQ(clicks(), 0);
+
+  ASSERT_TRUE(click("PauseSoundButton"));  // back on, and heard
+  ASSERT_TRUE(Audio_Manager::_SoundEnable());
+  EXPECT_EQ(clicks(), 1);
+  ASSERT_TRUE(click("PauseResumeButton"));
+  EXPECT_EQ(clicks(), 1);
 }
