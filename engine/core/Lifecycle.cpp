@@ -7,9 +7,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Guarded.h"
 #include "platform/Entity.h"
-#include "platform/Errors.h"
-#include "platform/Log.h"
 #include "platform/World.h"
 
 namespace engine {
@@ -29,12 +28,9 @@ std::string type_name(const Component& c) {
 
 template <class Fn>
 void Lifecycle::guarded(Component& c, std::string_view hook, Fn&& fn) {
-  try {
-    fn();
-  } catch (...) {
-    Log::error(std::string(hook) + " of " + type_name(c) + " on '" + c.entity().name() +
-               "' failed: " + describe_current_error());
-  }
+  engine::guarded(
+      [&] { return std::string(hook) + " of " + type_name(c) + " on '" + c.entity().name() + "'"; },
+      fn);
 }
 
 bool Lifecycle::holding() { return g_hold > 0; }

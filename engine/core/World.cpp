@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Lifecycle.h"
 #include "platform/Errors.h"
 #include "platform/Input.h"
@@ -11,15 +12,6 @@ namespace engine {
 namespace {
 
 World* g_world = nullptr;
-
-template <class Fn>
-void guarded(std::string_view what, Fn&& fn) {
-  try {
-    fn();
-  } catch (...) {
-    Log::error(std::string(what) + " failed: " + describe_current_error());
-  }
-}
 
 }  // namespace
 

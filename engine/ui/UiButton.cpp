@@ -1,6 +1,6 @@
 #include "platform/UiButton.h"
 
-#include "engine/ui/UiGuard.h"
+#include "engine/core/Guarded.h"
 #include "platform/Entity.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ void UiButton::run_listeners() {
   // button; the copy keeps this click's listeners alive until they have all run.
   const std::vector<Listener> now = listeners_;
   const std::string what = "A click listener of '" + entity().name() + "'";
-  for (const Listener& listener : now) ui_guarded(what, listener);
+  for (const Listener& listener : now) guarded(what, listener);
 }
 
 Color UiButton::tint(bool pressed) const {

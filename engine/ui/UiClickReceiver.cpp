@@ -1,6 +1,6 @@
 #include "platform/UiClickReceiver.h"
 
-#include "engine/ui/UiGuard.h"
+#include "engine/core/Guarded.h"
 #include "platform/Entity.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ UiClickReceiver::UiClickReceiver(std::function<void()> handler) : handler_(std::
 void UiClickReceiver::set_handler(std::function<void()> handler) { handler_ = std::move(handler); }
 
 void UiClickReceiver::receive_click() {
-  ui_guarded("The click handler of '" + entity().name() + "'", [this] { on_click(); });
+  guarded("The click handler of '" + entity().name() + "'", [this] { on_click(); });
 }
 
 void UiClickReceiver::on_click() {
