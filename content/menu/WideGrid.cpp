@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/menu/MenuLook.h"
+
 namespace content {
 
 void WideGrid::fit() {
@@ -10,7 +12,7 @@ void WideGrid::fit() {
   const engine::Vec2 room = canvas->size();
   const float step = grid->cell.x + grid->spacing.x;
   int columns = fewest;
-  if (room.x >= room.y * 1.2f)
+  if (menu_look::wide(room))
     columns = std::clamp(static_cast<int>(std::floor((room.x * 0.8f - frame + grid->spacing.x) / step)),
                          fewest, most);
   grid->columns = columns;

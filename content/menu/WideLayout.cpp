@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/menu/MenuLook.h"
 #include "platform/Entity.h"
 
 namespace content {
@@ -19,7 +20,7 @@ void put(engine::UiRect& rect, engine::Vec2 anchor, engine::Vec2 pivot, float sc
 void WideLayout::fit() {
   if (!canvas || !top || !bottom) return;
   const engine::Vec2 room = canvas->size();
-  if (room.x < room.y * 1.2f) {
+  if (!menu_look::wide(room)) {
     put(*top, {0.5f, 0}, {0.5f, 0}, 1);
     put(*bottom, {0.5f, 1}, {0.5f, 1}, 1);
     return;
