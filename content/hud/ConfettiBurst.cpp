@@ -4,33 +4,24 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/scenes/BurstLook.h"
 #include "platform/Camera.h"
 #include "platform/Ease.h"
 #include "platform/Entity.h"
-#include "platform/Quat.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/World.h"
 
 namespace content {
 namespace {
+
+using burst_look::faded;
+using burst_look::pose;
 
 constexpr float kSpan = 10;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kRingSeconds = 0.7f;
 // A particle fades over the last part of its life.
 constexpr float kFadeShare = 0.35f;
-
-engine::Color faded(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
-
-void pose(const engine::Ref<engine::SpriteRenderer>& r, engine::Vec2 at, engine::Vec2 scale,
-          float degrees, engine::Color colour) {
-  engine::Transform& t = r->transform();
-  t.set_local_position(at.xy0());
-  t.set_local_scale({scale.x, scale.y, 1});
-  t.set_local_rotation(engine::Quat::about_z(degrees));
-  r->set_color(colour);
-}
 
 }  // namespace
 
