@@ -174,3 +174,33 @@ TEST(CompletionReward, TheRewardedContinueLoadsTheNextLevelOnceTheRewardIsEarned
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CompletionReward, ARewardWithBothFlagsLoadsTheNextLevelAndSettlesTheBottleToo) {
+  Lev_CompletePanel::checknext = false;
+  HudSession s({.ad_controller = true});
+  s.play(GameMode::Easy, 5);
+  auto* net = s.world().system<engine::SimulatedAdNetwork>();
+  s.win();
+  s.h().seconds(4.0f);
+  net->complete_loads_now();
+  s.h().frames(1);
+  // An extra bottle asked for earlier and never earned is still owed.
+  Level_Manager::addbottlecheck = true;
+
+  EXPECT_TRUE(s.click("RewardContinueButton"));
+  net->finish_countdown();
+  s.h().log().clear();
+  net->close_ad();
+  s.h().frames(3);
+  // The next level was asked for first; the owed bottle went to the board still in the
+  // scene at that moment, and each flag was cleared by its own action.
+  EXPECT_FALSE(Lev_CompletePanel::checknext);
+  EXPECT_FALSE(Level_Manager::addbottlecheck);
+  EXPECT_TRUE(s.h().log().saw("Reward"));
+  EXPECT_EQ(s.board().Level().no, 6);
+  Level_Manager::addbottlecheck = false;
+}
+
+}  // namespace
