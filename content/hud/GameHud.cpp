@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hud/Celebration.h"
+#include "content/hud/KeyboardShortcuts.h"
 #include "content/hud/CompletePanel.h"
 #include "content/hud/HudControls.h"
 #include "content/hud/HudLook.h"
@@ -99,6 +100,7 @@ void build_game_hud(engine::World& world) {
   engine::Entity& root = hud_look::widget(canvas, "GamePanel");
   root.get<engine::UiRect>()->stretch();
   auto& hud = root.add<Game_Panel>();
+  root.add<KeyboardShortcuts>();
   const auto panel = engine::make_ref(hud);
   const auto on_panel = [panel](void (Game_Panel::*action)()) {
     return [panel, action] {

@@ -10,6 +10,7 @@
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/AdFormat.h"
 #include "platform/AudioBackend.h"
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/UiButton.h"
 #include "tests/hud/HudSession.h"
@@ -111,6 +112,36 @@ TEST(GamePanel, ThePauseButtonStopsTheClockAndTheBoardUntilThePanelCloses) {
   s.h().tap(s.screen_of(0));
   s.h().frames(30);
   EXPECT_TRUE(first.IsPen());
+}
+
+TEST(GamePanel, EscapePausesAndResumesAndZTakesBackAPour) {
+  HudSession s({.shipped_levels = true});
+  s.play(GameMode::Easy, 1);
+  const auto press = [&](const char* key) {
+    engine::Input::feed_key(key, true);
+    s.h().frames(1);
+    engine::Input::feed_key(key, false);
+  };
+  s.h().tap(s.screen_of(1));
+  s.h().frames(12);
+  s.h().tap(s.screen_of(0));
+  s.h().seconds(1.5f);
+  ASSERT_TRUE(s.board().HaveUndo());
+
+  press("Escape");
+  s.h().seconds(2.0f);
+  ASSERT_TRUE(UIShared_Manager::PausePanel1()->Showing1());
+  press("Z");  // the board is under the panel: nothing is taken back
+  s.h().frames(5);
+  EXPECT_TRUE(s.board().HaveUndo());
+  press("Escape");
+  s.h().seconds(1.0f);
+  EXPECT_FALSE(UIShared_Manager::PausePanel1()->Showing1());
+  EXPECT_EQ(engine::Time::scale(), 1.0f);
+
+  press("Z");
+  s.h().seconds(1.0f);
+  EXPECT_FALSE(s.board().HaveUndo());
 }
 
 TEST(GamePanel, TheExtraBottleWithoutAnAdControllerOnlySetsItsFlag) {
