@@ -151,16 +151,24 @@ TEST_F(Completion, LeavingTheSceneUnsubscribesAndTheNextWinRunsOneSequence) {
   EXPECT_EQ(s.h().log().errors(), std::vector<std::string>{});
 }
 
-TEST(CompletionReward, TheRewardedContinueLoadsTheNextLevelOnceTheRewardIsEarned) {
-  Lev_CompletePanel::checknext = false;
-  HudSession s({.ad_controller = true});
-  s.play(GameMode::Easy, 5);
-  auto* net = s.world().system<engine::SimulatedAdNetwork>();
-  s.win();
-  s.h().seconds(4.0f);
-  net->complete_loads_now();
-  s.h().frames(1);
+// A win on Easy 5 with the completion panel up and a rewarded advertisement ready.
+class CompletionReward : public ::testing::Test {
+ protected:
+  CompletionReward() {
+    Lev_CompletePanel::checknext = false;
+    s.play(GameMode::Easy, 5);
+    s.win();
+    s.h().seconds(4.0f);
+    net->complete_loads_now();
+    s.h().frames(1);
+  }
+  ~CompletionReward() override { Level_Manager::addbottlecheck = false; }
 
+  HudSession s{{.ad_controller = true}};
+  engine::SimulatedAdNetwork* net = s.world().system<engine::SimulatedAdNetwork>();
+};
+
+TEST_F(CompletionReward, TheRewardedContinueLoadsTheNextLevelOnceTheRewardIsEarned) {
   EXPECT_TRUE(s.click("RewardContinueButton"));
   ASSERT_EQ(net->on_screen(), engine::AdFormat::Rewarded);
   EXPECT_TRUE(Lev_CompletePanel::checknext);
@@ -173,19 +181,7 @@ TEST(CompletionReward, TheRewardedContinueLoadsTheNextLevelOnceTheRewardIsEarned
   EXPECT_EQ(s.board().Level().no, 6);
 }
 
-}  // namespace
-
-namespace {
-
-TEST(CompletionReward, ARewardWithBothFlagsLoadsTheNextLevelAndSettlesTheBottleToo) {
-  Lev_CompletePanel::checknext = false;
-  HudSession s({.ad_controller = true});
-  s.play(GameMode::Easy, 5);
-  auto* net = s.world().system<engine::SimulatedAdNetwork>();
-  s.win();
-  s.h().seconds(4.0f);
-  net->complete_loads_now();
-  s.h().frames(1);
+TEST_F(CompletionReward, ARewardWithBothFlagsLoadsTheNextLevelAndSettlesTheBottleToo) {
   // An extra bottle asked for earlier and never earned is still owed.
   Level_Manager::addbottlecheck = true;
 
@@ -200,7 +196,6 @@ TEST(CompletionReward, ARewardWithBothFlagsLoadsTheNextLevelAndSettlesTheBottleT
   EXPECT_FALSE(Level_Manager::addbottlecheck);
   EXPECT_TRUE(s.h().log().saw("Reward"));
   EXPECT_EQ(s.board().Level().no, 6);
-  Level_Manager::addbottlecheck = false;
 }
 
 }  // namespace
