@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
 namespace {
 
@@ -19,28 +19,28 @@ std::filesystem::path hard_levels_path() {
   return root / "levels" / "Hard.json";
 }
 
-tools::Board hard_level(int no) {
+rules::Board hard_level(int no) {
   const std::filesystem::path path = hard_levels_path();
   std::ifstream in(path);
   const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
   if (root.is_discarded() || !root.contains("levels") || root["levels"].size() < std::size_t(no)) {
     throw std::runtime_error(path.string() + ": has no level " + std::to_string(no));
   }
-  tools::LevelMap map;
+  rules::LevelMap map;
   for (const auto& column : root["levels"][no - 1]["map"]) {
-    map.push_back(column["values"].get<tools::Column>());
+    map.push_back(column["values"].get<rules::Column>());
   }
-  return tools::Board::from_level(map);
+  return rules::Board::from_level(map);
 }
 
 // Shortest solutions of the first, a middle and the last Hard level.
 void BM_SolveShippedHardLevel(benchmark::State& state) {
-  const tools::Board board = hard_level(static_cast<int>(state.range(0)));
-  const tools::Solver solver;
+  const rules::Board board = hard_level(static_cast<int>(state.range(0)));
+  const rules::Solver solver;
   std::size_t states = 0;
   std::size_t moves = 0;
   for (auto _ : state) {
-    const tools::SolveResult result = solver.solve(board);
+    const rules::SolveResult result = solver.solve(board);
     if (!result.solved()) state.SkipWithError("level not solved");
     states = result.states;
     moves = result.moves.size();

@@ -18,6 +18,8 @@ endfunction()
 
 # One test program per folder under tests/, each a single CTest entry.
 set(DECANT_ENGINE_SUITES engine store anim ui render)
+# Suites of the rules layer link it alone: no engine, no window.
+set(DECANT_RULES_SUITES rules)
 function(decant_tests root)
   file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${root}/*")
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")
@@ -34,14 +36,21 @@ function(decant_tests root)
       continue()
     endif()
     set(target "test_${leaf}")
-    add_executable(${target} ${sources} ${support})
-    # Engine suites link the engine layer alone, so they never wait on game code.
-    if(leaf IN_LIST DECANT_ENGINE_SUITES)
-      target_link_libraries(${target} PRIVATE decant_headless GTest::gtest_main GTest::gmock)
+    if(leaf IN_LIST DECANT_RULES_SUITES)
+      add_executable(${target} ${sources})
     else()
-      target_link_libraries(${target} PRIVATE decant_app GTest::gtest_main GTest::gmock)
+      add_executable(${target} ${sources} ${support})
     endif()
-    target_link_libraries(${target} PRIVATE decant_sdl_audio)
+    # Engine suites link the engine layer alone, so they never wait on game code.
+    if(leaf IN_LIST DECANT_RULES_SUITES)
+      target_link_libraries(${target} PRIVATE decant_rules GTest::gtest_main GTest::gmock)
+    elseif(leaf IN_LIST DECANT_ENGINE_SUITES)
+      target_link_libraries(${target} PRIVATE decant_headless decant_sdl_audio GTest::gtest_main
+                            GTest::gmock)
+    else()
+      target_link_libraries(${target} PRIVATE decant_app decant_sdl_audio GTest::gtest_main
+                            GTest::gmock)
+    endif()
     target_compile_definitions(${target} PRIVATE
       DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${leaf} COMMAND ${target} --gtest_brief=1)

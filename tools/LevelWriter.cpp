@@ -7,7 +7,7 @@
 namespace tools {
 namespace {
 
-std::string column_json(const Column& column) {
+std::string column_json(const rules::Column& column) {
   std::string text = "{\"values\": [";
   for (std::size_t i = 0; i < column.size(); ++i) {
     if (i > 0) text += ", ";
@@ -18,7 +18,7 @@ std::string column_json(const Column& column) {
 
 }  // namespace
 
-std::string LevelWriter::to_json(const std::vector<LevelMap>& levels) {
+std::string LevelWriter::to_json(const std::vector<rules::LevelMap>& levels) {
   std::string text = "{\n  \"levels\": [";
   for (std::size_t n = 0; n < levels.size(); ++n) {
     text += n == 0 ? "\n" : ",\n";
@@ -32,7 +32,7 @@ std::string LevelWriter::to_json(const std::vector<LevelMap>& levels) {
   return text + (levels.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
-void LevelWriter::write_file(const std::string& path, const std::vector<LevelMap>& levels) {
+void LevelWriter::write_file(const std::string& path, const std::vector<rules::LevelMap>& levels) {
   // Written beside the target and renamed over it, so a failed run never leaves half a
   // level file behind.
   const std::string temporary = path + ".tmp";

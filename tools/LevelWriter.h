@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/Board.h"
+#include "rules/Board.h"
 
 namespace tools {
 
@@ -11,9 +11,9 @@ namespace tools {
 // a line, so a changed level shows as one changed line.
 class LevelWriter {
  public:
-  static std::string to_json(const std::vector<LevelMap>& levels);
+  static std::string to_json(const std::vector<rules::LevelMap>& levels);
   // Throws std::runtime_error naming the path when the file cannot be written.
-  static void write_file(const std::string& path, const std::vector<LevelMap>& levels);
+  static void write_file(const std::string& path, const std::vector<rules::LevelMap>& levels);
 };
 
 }  // namespace tools

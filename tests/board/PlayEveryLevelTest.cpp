@@ -9,15 +9,15 @@
 #include "newscrepts/Ppref_Manager.h"
 #include "newscrepts/Res_Manager.h"
 #include "tests/board/BoardSession.h"
-#include "tools/Board.h"
-#include "tools/Solver.h"
+#include "rules/Board.h"
+#include "rules/Solver.h"
 
 namespace {
 
 using board_test::BoardSession;
 
-tools::LevelMap columns_of(const Level& level) {
-  tools::LevelMap map;
+rules::LevelMap columns_of(const Level& level) {
+  rules::LevelMap map;
   for (const LevelColumn& column : *level.map) map.emplace_back(column.begin(), column.end());
   return map;
 }
@@ -49,9 +49,9 @@ TEST_P(PlayEveryLevel, WinsEachLevelThroughTapsAndRecordsIt) {
     ASSERT_EQ(s.board().Level().no, no);
     const auto won = s.h().record(Level_Manager::LevelCom);
 
-    const tools::SolveResult plan = tools::Solver().solve(tools::Board::from_level(columns_of(level)));
+    const rules::SolveResult plan = rules::Solver().solve(rules::Board::from_level(columns_of(level)));
     ASSERT_TRUE(plan.solved());
-    for (const tools::Move& move : plan.moves) {
+    for (const rules::Move& move : plan.moves) {
       ASSERT_EQ(s.board().CurrentState(), Level_Manager::State::Playing) << "won too early";
       s.tap_bottle(move.from);
       s.tap_bottle(move.to);

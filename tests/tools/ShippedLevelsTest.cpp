@@ -6,14 +6,14 @@
 #include <set>
 #include <sstream>
 
-#include "tests/tools/Replay.h"
-#include "tools/Generator.h"
+#include "tests/rules/Replay.h"
+#include "rules/Generator.h"
 #include "tools/LevelWriter.h"
-#include "tools/ModePlan.h"
-#include "tools/Solver.h"
+#include "rules/ModePlan.h"
+#include "rules/Solver.h"
 
 using nlohmann::json;
-using tools::Board;
+using rules::Board;
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string read_text(const std::string& path) {
 
 // Reads one level object, reporting every fault with the file, the level and the key.
 // Returns the columns when the level is well formed.
-std::optional<tools::LevelMap> read_level(const json& level, const std::string& where, int no) {
+std::optional<rules::LevelMap> read_level(const json& level, const std::string& where, int no) {
   if (!level.is_object() || !level.contains("no") || !level["no"].is_number_integer() ||
       level["no"] != no) {
     ADD_FAILURE() << where << ": \"no\" must be the integer " << no;
@@ -58,7 +58,7 @@ std::optional<tools::LevelMap> read_level(const json& level, const std::string& 
     ADD_FAILURE() << where << ": \"map\" must list at least two columns";
     return std::nullopt;
   }
-  tools::LevelMap map;
+  rules::LevelMap map;
   for (std::size_t c = 0; c < level["map"].size(); ++c) {
     const json& column = level["map"][c];
     const std::string at = where + ", column " + std::to_string(c + 1);
@@ -66,7 +66,7 @@ std::optional<tools::LevelMap> read_level(const json& level, const std::string& 
       ADD_FAILURE() << at << ": needs a \"values\" array";
       return std::nullopt;
     }
-    tools::Column units;
+    rules::Column units;
     for (const json& id : column["values"]) {
       if (!id.is_number_integer() || id < 0 || id >= kPaletteSize) {
         ADD_FAILURE() << at << ": \"values\" holds " << id.dump() << ", not a palette id";
@@ -84,9 +84,9 @@ std::optional<tools::LevelMap> read_level(const json& level, const std::string& 
   return map;
 }
 
-int colour_count(const tools::LevelMap& map) {
+int colour_count(const rules::LevelMap& map) {
   std::set<int> ids;
-  for (const tools::Column& column : map) ids.insert(column.begin(), column.end());
+  for (const rules::Column& column : map) ids.insert(column.begin(), column.end());
   return static_cast<int>(ids.size());
 }
 
@@ -116,9 +116,9 @@ TEST(ShippedLevels, EveryLevelIsWellFormedAndWinnableWithoutTheExtraBottle) {
 
       const Board board = Board::from_level(*map, kCapacity);
       EXPECT_FALSE(board.is_won()) << where << ": already won";
-      const tools::SolveResult result = tools::Solver().solve(board);
-      ASSERT_TRUE(result.solved()) << where << ": no solution on " << tools::describe(board);
-      EXPECT_TRUE(tools_test::replay(board, result.moves).is_won()) << where;
+      const rules::SolveResult result = rules::Solver().solve(board);
+      ASSERT_TRUE(result.solved()) << where << ": no solution on " << rules::describe(board);
+      EXPECT_TRUE(rules_test::replay(board, result.moves).is_won()) << where;
       // The solver finds shortest solutions, so their lengths are the levels' own.
       const int moves = static_cast<int>(result.moves.size());
       EXPECT_GE(moves, previous_moves) << where << ": easier than the level before";
@@ -128,9 +128,9 @@ TEST(ShippedLevels, EveryLevelIsWellFormedAndWinnableWithoutTheExtraBottle) {
 }
 
 TEST(ShippedLevels, FilesAreWhatTheGeneratorMakes) {
-  for (const tools::ModePlan& plan : tools::shipped_mode_plans()) {
-    std::vector<tools::LevelMap> maps;
-    for (const tools::GeneratedLevel& level : tools::Generator::generate_mode(plan)) {
+  for (const rules::ModePlan& plan : rules::shipped_mode_plans()) {
+    std::vector<rules::LevelMap> maps;
+    for (const rules::GeneratedLevel& level : rules::Generator::generate_mode(plan)) {
       maps.push_back(level.map);
     }
     EXPECT_EQ(read_text(source_dir() + "/levels/" + plan.name + ".json"),

@@ -7,9 +7,9 @@
 #include <exception>
 #include <string>
 
-#include "tools/Generator.h"
+#include "rules/Generator.h"
 #include "tools/LevelWriter.h"
-#include "tools/ModePlan.h"
+#include "rules/ModePlan.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -18,11 +18,11 @@ int main(int argc, char** argv) {
   }
   const std::string directory = argv[1];
   try {
-    for (const tools::ModePlan& plan : tools::shipped_mode_plans()) {
+    for (const rules::ModePlan& plan : rules::shipped_mode_plans()) {
       const auto start = std::chrono::steady_clock::now();
-      const std::vector<tools::GeneratedLevel> levels = tools::Generator::generate_mode(plan);
-      std::vector<tools::LevelMap> maps;
-      for (const tools::GeneratedLevel& level : levels) maps.push_back(level.map);
+      const std::vector<rules::GeneratedLevel> levels = rules::Generator::generate_mode(plan);
+      std::vector<rules::LevelMap> maps;
+      for (const rules::GeneratedLevel& level : levels) maps.push_back(level.map);
       const std::string path = directory + "/" + plan.name + ".json";
       tools::LevelWriter::write_file(path, maps);
       const auto [fewest, most] = std::ranges::minmax(levels, {}, [](const auto& level) {

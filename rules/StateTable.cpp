@@ -1,8 +1,8 @@
-#include "tools/StateTable.h"
+#include "rules/StateTable.h"
 
 #include <algorithm>
 
-namespace tools {
+namespace rules {
 
 StateTable::StateTable(std::size_t width) : width_(width), slots_(1024, 0) {}
 
@@ -48,4 +48,4 @@ void StateTable::grow() {
   slots_ = std::move(slots);
 }
 
-}  // namespace tools
+}  // namespace rules

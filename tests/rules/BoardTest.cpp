@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "tools/Board.h"
+#include "rules/Board.h"
 
-using tools::Board;
-using tools::Column;
-using tools::Move;
+using rules::Board;
+using rules::Column;
+using rules::Move;
 
 TEST(Board, PourAmountFollowsThePourRule) {
   struct Case {
@@ -74,9 +74,9 @@ TEST(Board, RejectsColumnsThatDoNotFitAndLevelsWithoutABottle) {
 }
 
 TEST(Board, BandsAndTopRun) {
-  EXPECT_EQ(tools::band_count({3, 3, 1, 3}), 3);
-  EXPECT_EQ(tools::band_count({}), 0);
-  EXPECT_EQ(tools::top_run({3, 1, 1}), 2);
-  EXPECT_EQ(tools::top_run({}), 0);
-  EXPECT_EQ(tools::describe(Board({{0, 1}, {}})), "[0,1] []");
+  EXPECT_EQ(rules::band_count({3, 3, 1, 3}), 3);
+  EXPECT_EQ(rules::band_count({}), 0);
+  EXPECT_EQ(rules::top_run({3, 1, 1}), 2);
+  EXPECT_EQ(rules::top_run({}), 0);
+  EXPECT_EQ(rules::describe(Board({{0, 1}, {}})), "[0,1] []");
 }

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <tuple>
 
-namespace tools {
+namespace rules {
 
 // How hard a level is, as measured on the solution the solver found.
 struct Difficulty {
@@ -20,4 +20,4 @@ struct Difficulty {
   }
 };
 
-}  // namespace tools
+}  // namespace rules

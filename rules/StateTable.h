@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "tools/PackedBottle.h"
+#include "rules/PackedBottle.h"
 
-namespace tools {
+namespace rules {
 
 // The states a search has met, each stored once, back to back, and found again by
 // content. We keep whole states rather than hashes alone so that a collision can never
@@ -33,4 +33,4 @@ class StateTable {
   std::vector<std::uint32_t> slots_;
 };
 
-}  // namespace tools
+}  // namespace rules

@@ -1,10 +1,10 @@
-#include "tools/Board.h"
+#include "rules/Board.h"
 
 #include <algorithm>
 #include <set>
 #include <stdexcept>
 
-namespace tools {
+namespace rules {
 
 int band_count(const Column& column) {
   int bands = 0;
@@ -94,6 +94,27 @@ bool Board::is_won() const {
   return true;
 }
 
+Board Board::canonical() const {
+  Board sorted = *this;
+  std::ranges::sort(sorted.columns_);
+  return sorted;
+}
+
+std::uint64_t Board::canonical_hash() const {
+  // FNV-1a over the sorted columns, each closed by a marker no colour id can take.
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  const auto mix = [&hash](std::uint64_t value) {
+    hash ^= value;
+    hash *= 0x100000001b3ull;
+  };
+  mix(static_cast<std::uint64_t>(capacity_));
+  for (const Column& column : canonical().columns_) {
+    for (int id : column) mix(static_cast<std::uint64_t>(id));
+    mix(~0ull);
+  }
+  return hash;
+}
+
 std::string describe(const Board& board) {
   std::string text;
   for (const Column& column : board.columns()) {
@@ -108,4 +129,4 @@ std::string describe(const Board& board) {
   return text;
 }
 
-}  // namespace tools
+}  // namespace rules

@@ -4,13 +4,13 @@
 #include <random>
 #include <vector>
 
-#include "tools/Board.h"
-#include "tools/Difficulty.h"
-#include "tools/ModePlan.h"
-#include "tools/Move.h"
-#include "tools/Solver.h"
+#include "rules/Board.h"
+#include "rules/Difficulty.h"
+#include "rules/ModePlan.h"
+#include "rules/Move.h"
+#include "rules/Solver.h"
 
-namespace tools {
+namespace rules {
 
 struct GeneratedLevel {
   // The board's columns and, last, the extra bottle's column, which is always empty.
@@ -53,4 +53,4 @@ class Generator {
   Solver solver_;
 };
 
-}  // namespace tools
+}  // namespace rules

@@ -5,27 +5,23 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/tools/Replay.h"
-#include "tools/Generator.h"
-#include "tools/LevelWriter.h"
+#include "tests/rules/Replay.h"
+#include "rules/Generator.h"
 
-using tools::Board;
-using tools::Generator;
-using tools::LevelShape;
-using tools_test::replay;
+using rules::Board;
+using rules::Generator;
+using rules::LevelShape;
+using rules_test::replay;
 
 namespace {
 
-// Writes a level that broke a property where a person can load it, and says where.
-std::string keep_failing_level(const tools::LevelMap& map, std::uint64_t seed) {
-  const std::string path =
-      std::string(DECANT_BINARY_DIR) + "/failed-level-seed-" + std::to_string(seed) + ".json";
-  tools::LevelWriter::write_file(path, {map});
-  return path;
+// The level that broke a property, in a form a person can read back.
+std::string keep_failing_level(const rules::LevelMap& map, std::uint64_t) {
+  return rules::describe(Board::from_level(map));
 }
 
 // Every property a shipped level needs, as one message per broken one.
-std::string broken_properties(const tools::GeneratedLevel& level, const LevelShape& shape) {
+std::string broken_properties(const rules::GeneratedLevel& level, const LevelShape& shape) {
   std::string broken;
   const auto& map = level.map;
   if (static_cast<int>(map.size()) != shape.filled_bottles + shape.empty_bottles + 1) {
@@ -33,7 +29,7 @@ std::string broken_properties(const tools::GeneratedLevel& level, const LevelSha
   }
   if (!map.back().empty()) broken += "the extra bottle is not empty; ";
   std::map<int, int> units;
-  for (const tools::Column& column : map) {
+  for (const rules::Column& column : map) {
     for (int id : column) ++units[id];
   }
   if (static_cast<int>(units.size()) != shape.colours) broken += "wrong colour count; ";
@@ -81,7 +77,7 @@ TEST(Generator, SameSeedSameLevels) {
 }
 
 TEST(Generator, ModesRiseInDifficultyWithoutRepeats) {
-  const tools::ModePlan plan{"Test", 7, {}, {{{2, 3, 1, 4}, 5, 40}, {{3, 3, 1, 4}, 8, 80}, {{4, 4, 2, 4}, 8, 80}}};
+  const rules::ModePlan plan{"Test", 7, {}, {{{2, 3, 1, 4}, 5, 40}, {{3, 3, 1, 4}, 8, 80}, {{4, 4, 2, 4}, 8, 80}}};
   const auto levels = Generator::generate_mode(plan);
   ASSERT_EQ(levels.size(), 21u);
   for (std::size_t i = 1; i < levels.size(); ++i) {
@@ -92,7 +88,7 @@ TEST(Generator, ModesRiseInDifficultyWithoutRepeats) {
   std::vector<int> colours;
   for (const auto& level : levels) {
     std::set<int> ids;
-    for (const tools::Column& column : level.map) ids.insert(column.begin(), column.end());
+    for (const rules::Column& column : level.map) ids.insert(column.begin(), column.end());
     colours.push_back(static_cast<int>(ids.size()));
   }
   EXPECT_EQ(colours, (std::vector<int>{2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4}));
@@ -100,7 +96,7 @@ TEST(Generator, ModesRiseInDifficultyWithoutRepeats) {
 
 TEST(Generator, ReportsShapesThatCannotGiveEnoughLevels) {
   // Two colours in two bottles make only a few distinct puzzles.
-  const tools::ModePlan plan{"Tiny", 1, {}, {{{2, 2, 1, 4}, 40, 40}}};
+  const rules::ModePlan plan{"Tiny", 1, {}, {{{2, 2, 1, 4}, 40, 40}}};
   try {
     Generator::generate_mode(plan);
     FAIL() << "expected an error";

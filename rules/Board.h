@@ -1,10 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "tools/Move.h"
+#include "rules/Move.h"
 
-namespace tools {
+namespace rules {
 
 // The colour id of each unit of one bottle, bottom unit first.
 using Column = std::vector<int>;
@@ -46,6 +47,15 @@ class Board {
   // No bottle holds more than one band and no colour is found in two bottles.
   bool is_won() const;
 
+  // The same board with its bottles in one fixed order: two boards that differ only by
+  // the order of their bottles have equal canonical forms.
+  Board canonical() const;
+  // A hash of the canonical form, so boards equal up to bottle order hash alike.
+  std::uint64_t canonical_hash() const;
+
+  // Equal bottles in equal places and the same capacity.
+  friend bool operator==(const Board&, const Board&) = default;
+
  private:
   std::vector<Column> columns_;
   int capacity_;
@@ -54,4 +64,4 @@ class Board {
 // "[0,1,1] [] ..." for messages and failure reports.
 std::string describe(const Board& board);
 
-}  // namespace tools
+}  // namespace rules

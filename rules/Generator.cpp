@@ -1,11 +1,11 @@
-#include "tools/Generator.h"
+#include "rules/Generator.h"
 
 #include <algorithm>
 #include <numeric>
 #include <set>
 #include <stdexcept>
 
-namespace tools {
+namespace rules {
 namespace {
 
 void check_shape(const LevelShape& shape) {
@@ -192,4 +192,4 @@ std::vector<GeneratedLevel> Generator::generate_mode(const ModePlan& plan) {
   return levels;
 }
 
-}  // namespace tools
+}  // namespace rules

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/Board.h"
-#include "tools/Solver.h"
+#include "rules/Board.h"
+#include "rules/Solver.h"
 
-namespace tools {
+namespace rules {
 
 // The shape of a generated level. Every colour has `capacity` units, spread over
 // `filled_bottles` bottles; `empty_bottles` more start empty.
@@ -38,4 +38,4 @@ struct ModePlan {
 // order. Changing one changes the shipped levels.
 std::vector<ModePlan> shipped_mode_plans();
 
-}  // namespace tools
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <queue>
 #include <stdexcept>
 
-#include "tools/PackedBottle.h"
-#include "tools/StateTable.h"
+#include "rules/PackedBottle.h"
+#include "rules/StateTable.h"
 
-namespace tools {
+namespace rules {
 namespace {
 
 using packed::Bottle;
@@ -165,10 +165,12 @@ SolveResult Solver::solve(const Board& board) const {
   SolveResult result;
   if (board.is_won()) {
     result.status = SolveStatus::Solved;
+    result.proven_fewest = true;
     return result;
   }
   if (some_colour_overflows(board)) return result;
 
+  const double weight = options_.quick ? 3.0 : 1.0;
   const int capacity = board.capacity();
   State root = pack(board);
   sort_bottles(root);
@@ -177,7 +179,7 @@ SolveResult Solver::solve(const Board& board) const {
   std::vector<Node> nodes{{0, 0, 0, 0}};
   std::priority_queue<OpenEntry> open;
   const int root_estimate = Summary(root).estimate();
-  open.push({options_.weight * root_estimate, root_estimate, 0});
+  open.push({weight * root_estimate, root_estimate, 0});
 
   State current(root.size());
   State child(root.size());
@@ -231,9 +233,10 @@ SolveResult Solver::solve(const Board& board) const {
           result.status = SolveStatus::Solved;
           result.moves = board_moves(board, nodes, child_index);
           result.states = table.size();
+          result.proven_fewest = !options_.quick;
           return result;
         }
-        open.push({depth + options_.weight * child_estimate, child_estimate, child_index});
+        open.push({depth + weight * child_estimate, child_estimate, child_index});
       }
     }
     if (table.size() >= options_.max_states) {
@@ -246,4 +249,4 @@ SolveResult Solver::solve(const Board& board) const {
   return result;
 }
 
-}  // namespace tools
+}  // namespace rules

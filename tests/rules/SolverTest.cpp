@@ -5,16 +5,16 @@
 #include <random>
 #include <stdexcept>
 
-#include "tests/tools/Replay.h"
-#include "tools/Solver.h"
+#include "tests/rules/Replay.h"
+#include "rules/Solver.h"
 
-using tools::Board;
-using tools::Column;
-using tools::Move;
-using tools::Solver;
-using tools::SolverOptions;
-using tools::SolveStatus;
-using tools_test::replay;
+using rules::Board;
+using rules::Column;
+using rules::Move;
+using rules::Solver;
+using rules::SolverOptions;
+using rules::SolveStatus;
+using rules_test::replay;
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(Solver, HandMadePositions) {
        SolveStatus::Solved, 7},
   };
   for (const Case& c : cases) {
-    const tools::SolveResult result = Solver().solve(c.board);
+    const rules::SolveResult result = Solver().solve(c.board);
     EXPECT_EQ(result.status, c.status) << c.name;
     EXPECT_EQ(static_cast<int>(result.moves.size()), c.moves) << c.name;
     EXPECT_TRUE(replay(c.board, result.moves).is_won() || !result.solved()) << c.name;
@@ -90,14 +90,14 @@ TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
     std::mt19937 random(seed);
     const Board board = random_board(random);
     const int expected = reference_length(board);
-    const tools::SolveResult result = Solver().solve(board);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + tools::describe(board));
+    const rules::SolveResult result = Solver().solve(board);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + rules::describe(board));
     ASSERT_EQ(result.solved(), expected >= 0);
     if (!result.solved()) continue;
     EXPECT_EQ(static_cast<int>(result.moves.size()), expected);
     EXPECT_TRUE(replay(board, result.moves).is_won());
 
-    const tools::SolveResult quick = Solver({100'000, 3.0}).solve(board);
+    const rules::SolveResult quick = Solver({.quick = true, .max_states = 100'000}).solve(board);
     ASSERT_TRUE(quick.solved());
     EXPECT_GE(quick.moves.size(), result.moves.size());
     EXPECT_TRUE(replay(board, quick.moves).is_won());
@@ -107,7 +107,7 @@ TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
 TEST(Solver, GivesUpAtItsBudget) {
   const Board board({{0, 1, 2, 3}, {4, 5, 6, 7}, {3, 2, 1, 0}, {7, 6, 5, 4}, {1, 3, 5, 7},
                      {0, 2, 4, 6}, {6, 4, 2, 0}, {7, 5, 3, 1}, {}, {}});
-  const tools::SolveResult result = Solver({50, 1.0}).solve(board);
+  const rules::SolveResult result = Solver({.max_states = 50}).solve(board);
   EXPECT_EQ(result.status, SolveStatus::OutOfBudget);
   EXPECT_TRUE(result.moves.empty());
   EXPECT_GE(result.states, 50u);

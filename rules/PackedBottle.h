@@ -2,7 +2,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace tools::packed {
+namespace rules::packed {
 
 // A bottle packed into 32 bits for the solver: unit k (bottom unit 0) is the nibble k,
 // holding its colour id + 1, so 0 means no unit and an empty bottle is 0. Sorting packed
@@ -54,4 +54,4 @@ inline void pour(Bottle& source, Bottle& target, int amount) {
   for (int k = 0; k < amount; ++k) target |= Bottle{code} << (4 * (target_count + k));
 }
 
-}  // namespace tools::packed
+}  // namespace rules::packed

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tools {
+namespace rules {
 
 // One pour, named by the board columns of the lifted bottle and of the target.
 struct Move {
@@ -10,4 +10,4 @@ struct Move {
   friend bool operator==(const Move&, const Move&) = default;
 };
 
-}  // namespace tools
+}  // namespace rules

@@ -1,6 +1,6 @@
-#include "tools/ModePlan.h"
+#include "rules/ModePlan.h"
 
-namespace tools {
+namespace rules {
 namespace {
 
 Tier tier(int colours, int filled, int empty, int count, int candidates) {
@@ -23,4 +23,4 @@ std::vector<ModePlan> shipped_mode_plans() {
   };
 }
 
-}  // namespace tools
+}  // namespace rules

@@ -1,0 +1,58 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+#include "rules/Board.h"
+#include "rules/Move.h"
+
+namespace rules {
+
+struct SolverOptions {
+  // Any winning line, found greedily, instead of one proven fewest: for hints on boards
+  // too big to solve exactly in time.
+  bool quick = false;
+  // The search gives up once it has met this many distinct states, so it always ends.
+  std::size_t max_states = 4'000'000;
+  // Gives up after this long as well; zero means no time limit. A time limit makes the
+  // outcome depend on the machine, so nothing reproducible may rely on one.
+  std::chrono::milliseconds time_budget{0};
+};
+
+enum class SolveStatus { Solved, Unsolvable, OutOfBudget };
+
+struct SolveResult {
+  SolveStatus status = SolveStatus::Unsolvable;
+  // The pours, as indices of the bottles of the board that was solved, replayable on it;
+  // empty unless solved (and for a board that is already won).
+  std::vector<Move> moves;
+  // The moves are a shortest solution, proven so: always true for a full search that
+  // solved the board, false for a quick one.
+  bool proven_fewest = false;
+  // Distinct states met, a measure of the effort.
+  std::size_t states = 0;
+  // The most memory the search held at once, in bytes.
+  std::size_t peak_bytes = 0;
+
+  bool solved() const { return status == SolveStatus::Solved; }
+  int pours() const { return static_cast<int>(moves.size()); }
+};
+
+// Best-first search over canonical boards (bottle order does not matter), guided by a
+// lower bound on the pours still needed, so that the first solution found is a shortest
+// one and an exhausted search proves the board unsolvable.
+class Solver {
+ public:
+  explicit Solver(SolverOptions options = {});
+
+  // Throws std::invalid_argument for a board the packed states cannot hold: capacity
+  // above 8, colour ids above 254, more than 255 bottles.
+  SolveResult solve(const Board& board) const;
+
+  const SolverOptions& options() const { return options_; }
+
+ private:
+  SolverOptions options_;
+};
+
+}  // namespace rules
