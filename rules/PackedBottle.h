@@ -4,35 +4,35 @@
 
 namespace rules::packed {
 
-// A bottle packed into 32 bits for the solver: unit k (bottom unit 0) is the nibble k,
-// holding its colour id + 1, so 0 means no unit and an empty bottle is 0. Sorting packed
-// bottles puts the empty ones first, which the move pruning relies on.
-using Bottle = std::uint32_t;
+// A bottle packed into 64 bits for the solver: unit k (bottom unit 0) is byte k, holding
+// its colour id + 1, so 0 means no unit and an empty bottle is 0. Sorting packed bottles
+// puts the empty ones first, which the move pruning relies on.
+using Bottle = std::uint64_t;
 
 inline constexpr int kMaxCapacity = 8;
-inline constexpr int kMaxColour = 14;
+inline constexpr int kMaxColour = 254;
 
-inline int unit_count(Bottle b) { return b == 0 ? 0 : (35 - std::countl_zero(b)) / 4; }
+inline int unit_count(Bottle b) { return (71 - std::countl_zero(b)) / 8; }
 
-inline unsigned nibble(Bottle b, int k) { return (b >> (4 * k)) & 0xFu; }
+inline unsigned unit(Bottle b, int k) { return static_cast<unsigned>(b >> (8 * k)) & 0xFFu; }
 
 // Colour id + 1 of the top unit; 0 for an empty bottle.
-inline unsigned top_code(Bottle b) { return b == 0 ? 0 : nibble(b, unit_count(b) - 1); }
+inline unsigned top_code(Bottle b) { return b == 0 ? 0 : unit(b, unit_count(b) - 1); }
 
 // Units in the top band.
 inline int top_run(Bottle b) {
   const int count = unit_count(b);
   if (count == 0) return 0;
-  const unsigned top = nibble(b, count - 1);
+  const unsigned top = unit(b, count - 1);
   int run = 1;
-  while (run < count && nibble(b, count - 1 - run) == top) ++run;
+  while (run < count && unit(b, count - 1 - run) == top) ++run;
   return run;
 }
 
 inline int band_count(Bottle b) {
   const int count = unit_count(b);
   int bands = count > 0 ? 1 : 0;
-  for (int k = 1; k < count; ++k) bands += nibble(b, k) != nibble(b, k - 1) ? 1 : 0;
+  for (int k = 1; k < count; ++k) bands += unit(b, k) != unit(b, k - 1) ? 1 : 0;
   return bands;
 }
 
@@ -47,11 +47,12 @@ inline int pour_amount(Bottle source, Bottle target, int capacity) {
 
 // Moves `amount` top units of `source` onto `target`; the caller checked the pour.
 inline void pour(Bottle& source, Bottle& target, int amount) {
-  const unsigned code = top_code(source);
+  const Bottle code = top_code(source);
   const int source_count = unit_count(source);
   const int target_count = unit_count(target);
-  source &= (Bottle{1} << (4 * (source_count - amount))) - 1;
-  for (int k = 0; k < amount; ++k) target |= Bottle{code} << (4 * (target_count + k));
+  const int kept = source_count - amount;
+  source = kept == 0 ? 0 : source & ((Bottle{1} << (8 * kept)) - 1);
+  for (int k = 0; k < amount; ++k) target |= code << (8 * (target_count + k));
 }
 
 }  // namespace rules::packed

@@ -4,9 +4,9 @@
 #include <array>
 #include <map>
 #include <numeric>
-#include <queue>
 #include <stdexcept>
 
+#include "rules/OpenList.h"
 #include "rules/PackedBottle.h"
 #include "rules/StateTable.h"
 
@@ -15,6 +15,7 @@ namespace {
 
 using packed::Bottle;
 using State = std::vector<Bottle>;
+using Clock = std::chrono::steady_clock;
 
 struct Node {
   std::uint32_t parent;
@@ -22,18 +23,7 @@ struct Node {
   std::uint8_t from;
   std::uint8_t to;
   std::uint16_t depth;
-};
-
-struct OpenEntry {
-  double priority;
-  int estimate;
-  std::uint32_t node;
-
-  // The queue pops the smallest priority; among equals, the state nearest the goal.
-  bool operator<(const OpenEntry& other) const {
-    if (priority != other.priority) return priority > other.priority;
-    return estimate > other.estimate;
-  }
+  bool expanded;
 };
 
 void check_packable(const Board& board) {
@@ -43,7 +33,7 @@ void check_packable(const Board& board) {
                                 std::to_string(board.capacity()));
   }
   if (board.size() > 255) {
-    throw std::invalid_argument("the solver handles up to 255 columns, got " +
+    throw std::invalid_argument("the solver handles up to 255 bottles, got " +
                                 std::to_string(board.size()));
   }
   for (const Column& column : board.columns()) {
@@ -62,66 +52,12 @@ State pack(const Board& board) {
   for (const Column& column : board.columns()) {
     Bottle b = 0;
     for (std::size_t k = 0; k < column.size(); ++k) {
-      b |= static_cast<Bottle>(column[k] + 1) << (4 * k);
+      b |= static_cast<Bottle>(column[k] + 1) << (8 * k);
     }
     state.push_back(b);
   }
   return state;
 }
-
-// A colour with more units than a bottle holds can never be gathered into one bottle.
-bool some_colour_overflows(const Board& board) {
-  std::map<int, int> units;
-  for (const Column& column : board.columns()) {
-    for (int id : column) {
-      if (++units[id] > board.capacity()) return true;
-    }
-  }
-  return false;
-}
-
-// A lower bound on the pours still needed: every band that sits on another colour must
-// move at least once, and so must all but one of the bottom bands of each colour; one
-// pour starts moving at most one such band. It is 0 exactly on a won board, and it drops
-// by at most 1 per pour, so the plain search still finds a shortest solution.
-//
-// We keep its parts per state so that a child's estimate follows from the two bottles the
-// pour changed instead of a walk over every bottle.
-struct Summary {
-  int bands = 0;
-  int bottom_colours = 0;
-  // Bottles whose bottom unit has each colour code.
-  std::array<int, 16> bottoms{};
-
-  explicit Summary(std::span<const Bottle> state) {
-    for (Bottle b : state) {
-      if (b == 0) continue;
-      bands += packed::band_count(b);
-      if (bottoms[b & 0xFu]++ == 0) ++bottom_colours;
-    }
-  }
-
-  int estimate() const { return bands - bottom_colours; }
-
-  // The estimate once `amount` units of the `run`-unit top band of `source` are poured
-  // into `target`.
-  int estimate_after(Bottle source, Bottle target, int amount, int run) const {
-    const bool source_emptied = amount == packed::unit_count(source);
-    const unsigned source_bottom = source & 0xFu;
-    // A whole band leaving merges into the target's top band or becomes the new bottom
-    // band of an empty target; part of a band leaving adds one band in total.
-    int band_change = amount == run ? -1 : 0;
-    int colour_change = 0;
-    if (target == 0) {
-      ++band_change;
-      const unsigned code = packed::top_code(source);
-      const int others = bottoms[code] - (source_emptied && source_bottom == code ? 1 : 0);
-      if (others == 0) ++colour_change;
-    }
-    if (source_emptied && bottoms[source_bottom] == 1) --colour_change;
-    return bands + band_change - (bottom_colours + colour_change);
-  }
-};
 
 void sort_bottles(State& state) {
   // Only two bottles changed, so insertion sort is nearly linear here.
@@ -133,7 +69,57 @@ void sort_bottles(State& state) {
   }
 }
 
-// Replays the pours from the root in the board's own column order: the stored pours name
+// What stays true of every state of one search: how many units each colour has.
+struct Colours {
+  std::array<int, 256> units{};
+  unsigned largest_code = 0;
+
+  explicit Colours(const State& root) {
+    for (Bottle b : root) {
+      for (int k = 0; k < packed::unit_count(b); ++k) {
+        const unsigned code = packed::unit(b, k);
+        ++units[code];
+        largest_code = std::max(largest_code, code);
+      }
+    }
+  }
+
+  bool some_overflow(int capacity) const {
+    return std::ranges::any_of(units, [capacity](int n) { return n > capacity; });
+  }
+
+  // One band holding every unit of its colour: nothing is gained by moving it.
+  bool finished(Bottle b) const {
+    return b != 0 && packed::top_run(b) == packed::unit_count(b) &&
+           units[packed::top_code(b)] == packed::unit_count(b);
+  }
+};
+
+// A lower bound on the pours still needed: every band that sits on another colour must
+// move at least once, and so must all but one of the bottom bands of each colour; that
+// is the bands on the board less the colours found at the bottom of some bottle. One pour
+// starts moving at most one such band, so the bound drops by at most 1 per pour; and it
+// is 0 exactly on a won board. That makes the first solution the plain search finds a
+// shortest one.
+int estimate_of(const State& state) {
+  int bands = 0;
+  std::array<std::uint64_t, 4> bottoms{};
+  int bottom_colours = 0;
+  for (Bottle b : state) {
+    if (b == 0) continue;
+    bands += packed::band_count(b);
+    const unsigned code = packed::unit(b, 0);
+    std::uint64_t& word = bottoms[code / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (code % 64);
+    if ((word & bit) == 0) {
+      word |= bit;
+      ++bottom_colours;
+    }
+  }
+  return bands - bottom_colours;
+}
+
+// Replays the pours from the root in the board's own bottle order: the stored pours name
 // positions in sorted states, which we map back through the order that sorts the board.
 std::vector<Move> board_moves(const Board& board, const std::vector<Node>& nodes,
                               std::uint32_t goal) {
@@ -156,97 +142,179 @@ std::vector<Move> board_moves(const Board& board, const std::vector<Node>& nodes
   return moves;
 }
 
+// One search; kept in an object so the expansion loop reads as a few small steps.
+class Search {
+ public:
+  Search(const Board& board, const SolverOptions& options)
+      : board_(board),
+        options_(options),
+        root_(pack(board)),
+        colours_(root_),
+        table_(root_.size(), board.capacity(), colours_.largest_code),
+        current_(root_.size()),
+        child_(root_.size()) {}
+
+  SolveResult run() {
+    SolveResult result;
+    if (board_.is_won()) {
+      result.status = SolveStatus::Solved;
+      result.proven_fewest = true;
+      return result;
+    }
+    if (colours_.some_overflow(board_.capacity())) return result;
+
+    sort_bottles(root_);
+    table_.insert(root_);
+    nodes_.push_back({0, 0, 0, 0, false});
+    push(0, estimate_of(root_), 0);
+    const Clock::time_point start = Clock::now();
+    std::uint32_t index = 0;
+    std::size_t expansions = 0;
+    while (open_.pop(index)) {
+      if (nodes_[index].expanded) continue;
+      nodes_[index].expanded = true;
+      if (expand(index)) {
+        result.status = SolveStatus::Solved;
+        result.moves = board_moves(board_, nodes_, goal_);
+        result.proven_fewest = !options_.quick;
+        break;
+      }
+      if (out_of_budget(++expansions, start)) {
+        result.status = SolveStatus::OutOfBudget;
+        break;
+      }
+    }
+    result.states = table_.size();
+    result.peak_bytes = table_.bytes() + nodes_.capacity() * sizeof(Node) + open_.bytes();
+    return result;
+  }
+
+ private:
+  bool out_of_budget(std::size_t expansions, Clock::time_point start) const {
+    if (table_.size() >= options_.max_states) return true;
+    return options_.time_budget.count() > 0 && expansions % 256 == 0 &&
+           Clock::now() - start >= options_.time_budget;
+  }
+
+  void push(int depth, int estimate, std::uint32_t node) {
+    // The quick search follows the estimate alone; the full one the length of the whole
+    // line, nearest the goal first among equals.
+    open_.push(options_.quick ? estimate : depth + estimate, estimate, node);
+  }
+
+  // What the expansion needs of each bottle of the state it expands, worked out once.
+  struct Facts {
+    std::vector<int> count;
+    std::vector<int> run;
+    std::vector<unsigned> top;
+    // Bottles with each colour code at their bottom.
+    std::array<int, 256> bottoms{};
+
+    explicit Facts(std::size_t n) : count(n), run(n), top(n) {}
+  };
+
+  void learn(Facts& facts) const {
+    facts.bottoms.fill(0);
+    for (std::size_t i = 0; i < current_.size(); ++i) {
+      const Bottle b = current_[i];
+      facts.count[i] = packed::unit_count(b);
+      facts.run[i] = packed::top_run(b);
+      facts.top[i] = packed::top_code(b);
+      if (b != 0) ++facts.bottoms[packed::unit(b, 0)];
+    }
+  }
+
+  // Adds every useful child of the state; true when one of them is won.
+  bool expand(std::uint32_t index) {
+    table_.read(index, current_);
+    learn(facts_);
+    const int depth = nodes_[index].depth + 1;
+    const int estimate = estimate_of(current_);
+    const std::size_t n = current_.size();
+    const int capacity = board_.capacity();
+    for (std::size_t i = 0; i < n; ++i) {
+      const Bottle source = current_[i];
+      // Equal bottles give the same children; sorting makes them neighbours.
+      if (source == 0 || (i > 0 && current_[i - 1] == source) || colours_.finished(source)) {
+        continue;
+      }
+      const int run = facts_.run[i];
+      const unsigned code = facts_.top[i];
+      const bool single_band = run == facts_.count[i];
+      bool tried_empty = false;
+      for (std::size_t j = 0; j < n; ++j) {
+        const Bottle target = current_[j];
+        int amount = run;
+        // How the bound changes: a whole band leaving merges into the target's top band or
+        // starts the bottom band of an empty target; part of a band leaving adds a band.
+        int change = 0;
+        if (target == 0) {
+          // A whole one-colour bottle poured into an empty one only swaps two bottles, and
+          // every empty target gives the same state.
+          if (single_band || tried_empty) continue;
+          tried_empty = true;
+          // The band moves whole, so the count of bands stays; its colour may be new at a
+          // bottom.
+          change = facts_.bottoms[code] == 0 ? -1 : 0;
+        } else {
+          if (j == i || facts_.top[j] != code || facts_.count[j] >= capacity) continue;
+          if (j > 0 && current_[j - 1] == target && j - 1 != i) continue;
+          amount = std::min(run, capacity - facts_.count[j]);
+          change = amount == run ? -1 : 0;
+          // A bottle emptied this way takes its colour off the bottom of one bottle.
+          if (single_band && amount == run && facts_.bottoms[code] == 1) ++change;
+        }
+        child_ = current_;
+        packed::pour(child_[i], child_[j], amount);
+        sort_bottles(child_);
+        if (visit(index, i, j, depth, estimate + change)) return true;
+      }
+    }
+    return false;
+  }
+
+  // Records the child reached from `parent`; true when it is won.
+  bool visit(std::uint32_t parent, std::size_t from, std::size_t to, int depth, int estimate) {
+    const auto [child, added] = table_.insert(child_);
+    const Node node{parent, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                    static_cast<std::uint16_t>(depth), false};
+    if (added) {
+      nodes_.push_back(node);
+    } else if (!nodes_[child].expanded && depth < nodes_[child].depth) {
+      nodes_[child] = node;  // a shorter way to a state still waiting
+    } else {
+      return false;
+    }
+    if (estimate == 0) {
+      // The parent held the lowest total in the frontier and the bound is consistent, so
+      // no line through the rest of the frontier is shorter.
+      goal_ = child;
+      return true;
+    }
+    push(depth, estimate, child);
+    return false;
+  }
+
+  const Board& board_;
+  const SolverOptions& options_;
+  State root_;
+  Colours colours_;
+  StateTable table_;
+  std::vector<Node> nodes_;
+  OpenList open_;
+  State current_;
+  State child_;
+  Facts facts_{root_.size()};
+  std::uint32_t goal_ = 0;
+};
+
 }  // namespace
 
 Solver::Solver(SolverOptions options) : options_(options) {}
 
 SolveResult Solver::solve(const Board& board) const {
   check_packable(board);
-  SolveResult result;
-  if (board.is_won()) {
-    result.status = SolveStatus::Solved;
-    result.proven_fewest = true;
-    return result;
-  }
-  if (some_colour_overflows(board)) return result;
-
-  const double weight = options_.quick ? 3.0 : 1.0;
-  const int capacity = board.capacity();
-  State root = pack(board);
-  sort_bottles(root);
-  StateTable table(root.size());
-  table.insert(root);
-  std::vector<Node> nodes{{0, 0, 0, 0}};
-  std::priority_queue<OpenEntry> open;
-  const int root_estimate = Summary(root).estimate();
-  open.push({weight * root_estimate, root_estimate, 0});
-
-  State current(root.size());
-  State child(root.size());
-  const std::size_t n = root.size();
-  std::vector<int> counts(n);
-  std::vector<unsigned> tops(n);
-  std::vector<int> runs(n);
-  while (!open.empty()) {
-    const std::uint32_t index = open.top().node;
-    open.pop();
-    const auto stored = table.at(index);
-    current.assign(stored.begin(), stored.end());
-    const int depth = nodes[index].depth + 1;
-    const Summary summary(current);
-    for (std::size_t i = 0; i < n; ++i) {
-      counts[i] = packed::unit_count(current[i]);
-      tops[i] = packed::top_code(current[i]);
-      runs[i] = packed::top_run(current[i]);
-    }
-
-    for (std::size_t i = 0; i < n; ++i) {
-      const Bottle source = current[i];
-      // Equal bottles give the same children; sorting makes them neighbours.
-      if (source == 0 || (i > 0 && current[i - 1] == source)) continue;
-      const bool single_band = runs[i] == counts[i];
-      bool tried_empty = false;
-      for (std::size_t j = 0; j < n; ++j) {
-        if (j == i) continue;
-        const Bottle target = current[j];
-        int amount = runs[i];
-        if (target == 0) {
-          // Moving a whole one-colour bottle into an empty one only swaps two bottles,
-          // and every empty target gives the same state.
-          if (single_band || tried_empty) continue;
-          tried_empty = true;
-        } else {
-          if (tops[j] != tops[i] || counts[j] >= capacity) continue;
-          if (j > 0 && current[j - 1] == target && j - 1 != i) continue;
-          amount = std::min(amount, capacity - counts[j]);
-        }
-
-        child = current;
-        packed::pour(child[i], child[j], amount);
-        sort_bottles(child);
-        const auto [child_index, added] = table.insert(child);
-        if (!added) continue;
-        nodes.push_back({index, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j),
-                         static_cast<std::uint16_t>(depth)});
-        const int child_estimate = summary.estimate_after(source, target, amount, runs[i]);
-        if (child_estimate == 0) {
-          result.status = SolveStatus::Solved;
-          result.moves = board_moves(board, nodes, child_index);
-          result.states = table.size();
-          result.proven_fewest = !options_.quick;
-          return result;
-        }
-        open.push({depth + weight * child_estimate, child_estimate, child_index});
-      }
-    }
-    if (table.size() >= options_.max_states) {
-      result.status = SolveStatus::OutOfBudget;
-      result.states = table.size();
-      return result;
-    }
-  }
-  result.states = table.size();
-  return result;
+  return Search(board, options_).run();
 }
 
 }  // namespace rules

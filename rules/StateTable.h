@@ -8,29 +8,38 @@
 
 namespace rules {
 
-// The states a search has met, each stored once, back to back, and found again by
-// content. We keep whole states rather than hashes alone so that a collision can never
-// make a solvable level look unsolvable.
+// The states a search has met, each stored once and found again by content. A state is
+// kept whole, bit-packed to as few bits per unit as its colours need, rather than as a
+// hash alone, so that a collision can never make a solvable board look unsolvable.
 class StateTable {
  public:
-  // `width`: the number of bottles in every state.
-  explicit StateTable(std::size_t width);
+  // `width`: bottles in every state; `capacity`: units per bottle; `largest_code`: the
+  // largest colour id + 1 that any state holds.
+  StateTable(std::size_t width, int capacity, unsigned largest_code);
 
   // The index of `state`, adding it when it is new; the flag tells whether it was added.
   std::pair<std::uint32_t, bool> insert(std::span<const packed::Bottle> state);
-  // The stored state at `index`; the view is invalidated by the next insert.
-  std::span<const packed::Bottle> at(std::uint32_t index) const;
+  // Unpacks the stored state at `index` into `out`, which must hold `width` bottles.
+  void read(std::uint32_t index, std::span<packed::Bottle> out) const;
   std::size_t size() const { return hashes_.size(); }
+  // Bytes held by the table's storage.
+  std::size_t bytes() const;
 
  private:
-  static std::uint64_t hash(std::span<const packed::Bottle> state);
+  void encode(std::span<const packed::Bottle> state);
+  static std::uint64_t hash(std::span<const std::uint64_t> key);
+  std::span<const std::uint64_t> key_at(std::uint32_t index) const;
   void grow();
 
   std::size_t width_;
-  std::vector<packed::Bottle> cells_;
-  std::vector<std::uint64_t> hashes_;
+  int capacity_;
+  int bits_per_unit_;
+  std::size_t words_;
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint32_t> hashes_;
   // Open addressing: a state's index + 1, 0 for a free slot.
   std::vector<std::uint32_t> slots_;
+  std::vector<std::uint64_t> scratch_;
 };
 
 }  // namespace rules

@@ -80,3 +80,26 @@ TEST(Board, BandsAndTopRun) {
   EXPECT_EQ(rules::top_run({}), 0);
   EXPECT_EQ(rules::describe(Board({{0, 1}, {}})), "[0,1] []");
 }
+
+TEST(Board, CanonicalFormIgnoresTheOrderOfBottles) {
+  const Board board({{0, 1}, {}, {1, 1, 0}, {0}, {}});
+  const Board permuted({{}, {0}, {0, 1}, {}, {1, 1, 0}});
+  EXPECT_NE(board, permuted);
+  EXPECT_EQ(board.canonical(), permuted.canonical());
+  EXPECT_EQ(board.canonical_hash(), permuted.canonical_hash());
+
+  struct Case {
+    const char* name;
+    Board other;
+  };
+  const Case different[] = {
+      {"a unit moved", Board({{0}, {}, {1, 1, 0}, {0, 1}, {1}})},
+      {"units in another order", Board({{1, 0}, {}, {1, 1, 0}, {0}, {}})},
+      {"another capacity", Board({{0, 1}, {}, {1, 1, 0}, {0}, {}}, 5)},
+      {"one bottle fewer", Board({{0, 1}, {}, {1, 1, 0}, {0}})},
+  };
+  for (const Case& c : different) {
+    EXPECT_NE(board.canonical(), c.other.canonical()) << c.name;
+    EXPECT_NE(board.canonical_hash(), c.other.canonical_hash()) << c.name;
+  }
+}

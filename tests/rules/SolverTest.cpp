@@ -92,14 +92,16 @@ TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
     const int expected = reference_length(board);
     const rules::SolveResult result = Solver().solve(board);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + rules::describe(board));
-    ASSERT_EQ(result.solved(), expected >= 0);
+    ASSERT_EQ(result.status, expected >= 0 ? SolveStatus::Solved : SolveStatus::Unsolvable);
     if (!result.solved()) continue;
+    EXPECT_TRUE(result.proven_fewest);
     EXPECT_EQ(static_cast<int>(result.moves.size()), expected);
     EXPECT_TRUE(replay(board, result.moves).is_won());
 
     const rules::SolveResult quick = Solver({.quick = true, .max_states = 100'000}).solve(board);
     ASSERT_TRUE(quick.solved());
     EXPECT_GE(quick.moves.size(), result.moves.size());
+    EXPECT_EQ(quick.proven_fewest, expected == 0) << "only a won board needs no proof";
     EXPECT_TRUE(replay(board, quick.moves).is_won());
   }
 }
@@ -113,7 +115,52 @@ TEST(Solver, GivesUpAtItsBudget) {
   EXPECT_GE(result.states, 50u);
 }
 
+// Lightly scrambled big boards, the size of the hardest levels and beyond, with colour ids
+// that need every bit of a unit's byte.
+TEST(Solver, SolvesBigBoardsWithLargeColourIds) {
+  struct Case {
+    int colours;
+    int first_id;
+  };
+  for (const Case c : {Case{12, 0}, Case{20, 0}, Case{16, 239}}) {
+    std::mt19937 random(static_cast<unsigned>(c.colours));
+    std::vector<Column> columns;
+    for (int k = 0; k < c.colours; ++k) columns.push_back(Column(4, c.first_id + k));
+    for (int exchanges = 0; exchanges < c.colours;) {
+      Column& a = columns[random() % columns.size()];
+      Column& b = columns[random() % columns.size()];
+      int& x = a[random() % 4];
+      int& y = b[random() % 4];
+      if (x == y) continue;
+      std::swap(x, y);
+      ++exchanges;
+    }
+    columns.insert(columns.end(), 2, Column{});
+    const Board board(columns);
+    SCOPED_TRACE(rules::describe(board));
+    const rules::SolveResult result = Solver().solve(board);
+    ASSERT_TRUE(result.solved());
+    EXPECT_TRUE(result.proven_fewest);
+    EXPECT_TRUE(replay(board, result.moves).is_won());
+    EXPECT_GT(result.peak_bytes, 0u);
+  }
+}
+
+// The pours name the bottles of the board as it was given, whatever order the search
+// keeps them in; a board with its bottles in another order is the same puzzle.
+TEST(Solver, MovesNameTheGivenBottlesInAnyOrder) {
+  const Board board({{0, 1, 2, 0}, {2, 1, 0, 1}, {}, {1, 2, 0, 2}, {}});
+  const Board permuted({{}, {1, 2, 0, 2}, {0, 1, 2, 0}, {}, {2, 1, 0, 1}});
+  const rules::SolveResult a = Solver().solve(board);
+  const rules::SolveResult b = Solver().solve(permuted);
+  ASSERT_TRUE(a.solved() && b.solved());
+  EXPECT_EQ(a.pours(), b.pours());
+  EXPECT_EQ(a.states, b.states);
+  EXPECT_TRUE(replay(board, a.moves).is_won());
+  EXPECT_TRUE(replay(permuted, b.moves).is_won());
+}
+
 TEST(Solver, RejectsBoardsItCannotPack) {
   EXPECT_THROW(Solver().solve(Board(std::vector<Column>{{0}, {}}, 9)), std::invalid_argument);
-  EXPECT_THROW(Solver().solve(Board(std::vector<Column>{{15}, {}})), std::invalid_argument);
+  EXPECT_THROW(Solver().solve(Board(std::vector<Column>{{255}, {}})), std::invalid_argument);
 }
