@@ -50,6 +50,8 @@ void BoardSession::play(GameMode mode, const Level& level) {
   h_->load("Main");
 }
 
+void BoardSession::start_level(const Level& level, GameMode mode) { play(mode, level); }
+
 Level_Manager& BoardSession::board() { return *Level_Manager::Instance(); }
 
 Bottle_Holder& BoardSession::bottle(int k) {

@@ -33,6 +33,8 @@ class BoardSession {
   BoardSession(GameMode mode, int no, Setup setup = {});
 
   testing_support::Harness& h() { return *h_; }
+  // Starts `level` in a new game scene, in place of the one playing.
+  void start_level(const Level& level, GameMode mode = GameMode::Easy);
   Level_Manager& board();
   Bottle_Holder& bottle(int k);
   // The screen point over the middle of bottle k.

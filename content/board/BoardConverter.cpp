@@ -1,0 +1,87 @@
+#include "content/board/BoardConverter.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "content/Palette.h"
+#include "content/scenes/BoardLook.h"
+#include "newscrepts/Bottle_Holder.h"
+#include "platform/Quat.h"
+#include "platform/Transform.h"
+#include "platform/Vec2.h"
+
+namespace content {
+namespace {
+
+// Settled heights are rounded exactly; anything further off is a pour under way.
+constexpr float kWhole = 1e-4f;
+// A flight ends on its end point and a turn back on upright; a bottle farther off than
+// this, in world units or in degrees, is still on its way.
+constexpr float kAtRest = 1e-4f;
+constexpr float kUpright = 0.01f;
+
+bool Whole(float v) { return std::fabs(v - std::round(v)) <= kWhole; }
+
+bool Standing(const Bottle_Holder& bottle) {
+  const engine::Vec2 rest = bottle.IsPen() ? bottle.PendingPoint() : engine::Vec2(bottle.OriginalPoint());
+  const engine::Vec2 at(bottle.transform().position());
+  return (at - rest).length() <= kAtRest &&
+         std::fabs(bottle.transform().rotation().z_degrees()) <= kUpright;
+}
+
+// Counted from 1, as the level loader counts a map's columns.
+std::string ColumnName(std::size_t k, std::size_t count) {
+  return "column " + std::to_string(k + 1) + (k + 1 == count ? " (the extra bottle's)" : "");
+}
+
+// The colour id of every unit, bottom first; empty unless the bottle stands still.
+std::optional<rules::Column> ColumnOf(const Bottle_Holder& bottle) {
+  if (!bottle.Initialized() || !Standing(bottle)) return std::nullopt;
+  rules::Column units;
+  for (const auto& band : bottle.Liquids()) {
+    // A band of height 0 is the one a pour into an empty bottle has just begun to fill.
+    if (!band || !Whole(band->_Value()) || band->_Value() < 0.5f) return std::nullopt;
+    units.insert(units.end(), static_cast<std::size_t>(std::lround(band->_Value())), band->GId());
+  }
+  return units;
+}
+
+}  // namespace
+
+std::optional<rules::Board> BoardConverter::FromGame(const Level_Manager& board) {
+  if (board._IsTra || board.Holders().empty()) return std::nullopt;
+  std::vector<rules::Column> columns;
+  const int capacity = board.Holders().front() ? board.Holders().front()->MAXValue() : 0;
+  for (const auto& holder : board.Holders()) {
+    if (!holder || holder->MAXValue() != capacity) return std::nullopt;
+    std::optional<rules::Column> units = ColumnOf(*holder);
+    if (!units) return std::nullopt;
+    columns.push_back(std::move(*units));
+  }
+  return rules::Board(std::move(columns), capacity);
+}
+
+Level BoardConverter::ToLevel(const rules::Board& board, const rules::Column& extra, std::int32_t no) {
+  if (board.capacity() != BoardLook::kCapacity)
+    throw std::invalid_argument("the board's bottles hold " + std::to_string(board.capacity()) +
+                                " units; the game's hold " + std::to_string(BoardLook::kCapacity));
+  std::vector<rules::Column> all = board.columns();
+  all.push_back(extra);
+  std::vector<LevelColumn> map;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (static_cast<int>(all[k].size()) > board.capacity())
+      throw std::invalid_argument(ColumnName(k, all.size()) + " holds " +
+                                  std::to_string(all[k].size()) + " units, more than the capacity " +
+                                  std::to_string(board.capacity()));
+    for (const int id : all[k])
+      if (id < 0 || id >= Palette::Count())
+        throw std::invalid_argument(ColumnName(k, all.size()) + " holds the colour id " +
+                                    std::to_string(id) + ", outside the palette of " +
+                                    std::to_string(Palette::Count()));
+    map.emplace_back(std::vector<std::int32_t>(all[k].begin(), all[k].end()));
+  }
+  return Level(no, std::move(map));
+}
+
+}  // namespace content

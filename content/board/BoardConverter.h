@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "newscrepts/Level.h"
+#include "newscrepts/Level_Manager.h"
+#include "rules/Board.h"
+
+namespace content {
+
+// Moves a board between the game scene and the rules layer: the bottles on the board, read
+// only while everything stands still, as a rules::Board, and a rules::Board back as a level
+// the game can lay out.
+class BoardConverter {
+ public:
+  // Every bottle of `board`, the extra bottle last once it is placed, with their capacity.
+  // Empty while a pour runs, while any bottle is moving or turned (a pouring bottle is
+  // turned for as long as its liquid moves), when a band's height is not a whole number,
+  // when the bottles' capacities differ, and when there is no bottle at all.
+  static std::optional<rules::Board> FromGame(const Level_Manager& board);
+  // Level `no` with the columns of `board` and `extra` as the extra bottle's content. Throws
+  // std::invalid_argument when the game cannot lay it out: a capacity other than its
+  // bottles', a column fuller than that, or a colour id outside the palette.
+  static Level ToLevel(const rules::Board& board, const rules::Column& extra, std::int32_t no = 1);
+};
+
+}  // namespace content
