@@ -115,28 +115,32 @@ TEST(Solver, GivesUpAtItsBudget) {
   EXPECT_GE(result.states, 50u);
 }
 
-// Lightly scrambled big boards, the size of the hardest levels and beyond, with colour ids
-// that need every bit of a unit's byte.
+// The solved board of `colours` full bottles with ids from `first_id`, `exchanges` single
+// units swapped between bottles, and two empty bottles.
+Board scrambled_board(int colours, int exchanges, int first_id, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<Column> columns;
+  for (int k = 0; k < colours; ++k) columns.push_back(Column(4, first_id + k));
+  for (int done = 0; done < exchanges;) {
+    int& x = columns[random() % columns.size()][random() % 4];
+    int& y = columns[random() % columns.size()][random() % 4];
+    if (x == y) continue;
+    std::swap(x, y);
+    ++done;
+  }
+  columns.insert(columns.end(), 2, Column{});
+  return Board(columns);
+}
+
+// Big boards, the size of the hardest levels and beyond, with colour ids that need every
+// bit of a unit's byte.
 TEST(Solver, SolvesBigBoardsWithLargeColourIds) {
   struct Case {
     int colours;
     int first_id;
   };
   for (const Case c : {Case{12, 0}, Case{20, 0}, Case{16, 239}}) {
-    std::mt19937 random(static_cast<unsigned>(c.colours));
-    std::vector<Column> columns;
-    for (int k = 0; k < c.colours; ++k) columns.push_back(Column(4, c.first_id + k));
-    for (int exchanges = 0; exchanges < c.colours;) {
-      Column& a = columns[random() % columns.size()];
-      Column& b = columns[random() % columns.size()];
-      int& x = a[random() % 4];
-      int& y = b[random() % 4];
-      if (x == y) continue;
-      std::swap(x, y);
-      ++exchanges;
-    }
-    columns.insert(columns.end(), 2, Column{});
-    const Board board(columns);
+    const Board board = scrambled_board(c.colours, c.colours, c.first_id, c.colours);
     SCOPED_TRACE(rules::describe(board));
     const rules::SolveResult result = Solver().solve(board);
     ASSERT_TRUE(result.solved());
@@ -144,6 +148,15 @@ TEST(Solver, SolvesBigBoardsWithLargeColourIds) {
     EXPECT_TRUE(replay(board, result.moves).is_won());
     EXPECT_GT(result.peak_bytes, 0u);
   }
+}
+
+TEST(Solver, GivesUpAtItsTimeLimit) {
+  // A full search of this board meets a few hundred thousand states.
+  const Board board = scrambled_board(22, 88, 0, 3);
+  const SolverOptions options{.max_states = 100'000'000, .time_budget = std::chrono::milliseconds(1)};
+  const rules::SolveResult result = Solver(options).solve(board);
+  EXPECT_EQ(result.status, SolveStatus::OutOfBudget);
+  EXPECT_TRUE(result.moves.empty());
 }
 
 // The pours name the bottles of the board as it was given, whatever order the search
