@@ -8,6 +8,7 @@
 
 #include "rules/OpenList.h"
 #include "rules/PackedBottle.h"
+#include "rules/StateFacts.h"
 #include "rules/StateTable.h"
 
 namespace rules {
@@ -202,75 +203,56 @@ class Search {
     open_.push(options_.quick ? estimate : depth + estimate, estimate, node);
   }
 
-  // What the expansion needs of each bottle of the state it expands, worked out once.
-  struct Facts {
-    std::vector<int> count;
-    std::vector<int> run;
-    std::vector<unsigned> top;
-    // Bottles with each colour code at their bottom.
-    std::array<int, 256> bottoms{};
-
-    explicit Facts(std::size_t n) : count(n), run(n), top(n) {}
-  };
-
-  void learn(Facts& facts) const {
-    facts.bottoms.fill(0);
-    for (std::size_t i = 0; i < current_.size(); ++i) {
-      const Bottle b = current_[i];
-      facts.count[i] = packed::unit_count(b);
-      facts.run[i] = packed::top_run(b);
-      facts.top[i] = packed::top_code(b);
-      if (b != 0) ++facts.bottoms[packed::unit(b, 0)];
-    }
-  }
-
   // Adds every useful child of the state; true when one of them is won.
   bool expand(std::uint32_t index) {
     table_.read(index, current_);
-    learn(facts_);
+    const int capacity = board_.capacity();
+    facts_.learn(current_, capacity);
     const int depth = nodes_[index].depth + 1;
     const int estimate = estimate_of(current_);
     const std::size_t n = current_.size();
-    const int capacity = board_.capacity();
     for (std::size_t i = 0; i < n; ++i) {
       const Bottle source = current_[i];
       // Equal bottles give the same children; sorting makes them neighbours.
       if (source == 0 || (i > 0 && current_[i - 1] == source) || colours_.finished(source)) {
         continue;
       }
-      const int run = facts_.run[i];
-      const unsigned code = facts_.top[i];
-      const bool single_band = run == facts_.count[i];
-      bool tried_empty = false;
-      for (std::size_t j = 0; j < n; ++j) {
-        const Bottle target = current_[j];
-        int amount = run;
-        // How the bound changes: a whole band leaving merges into the target's top band or
-        // starts the bottom band of an empty target; part of a band leaving adds a band.
-        int change = 0;
-        if (target == 0) {
-          // A whole one-colour bottle poured into an empty one only swaps two bottles, and
-          // every empty target gives the same state.
-          if (single_band || tried_empty) continue;
-          tried_empty = true;
-          // The band moves whole, so the count of bands stays; its colour may be new at a
-          // bottom.
-          change = facts_.bottoms[code] == 0 ? -1 : 0;
-        } else {
-          if (j == i || facts_.top[j] != code || facts_.count[j] >= capacity) continue;
-          if (j > 0 && current_[j - 1] == target && j - 1 != i) continue;
-          amount = std::min(run, capacity - facts_.count[j]);
-          change = amount == run ? -1 : 0;
-          // A bottle emptied this way takes its colour off the bottom of one bottle.
-          if (single_band && amount == run && facts_.bottoms[code] == 1) ++change;
-        }
-        child_ = current_;
-        packed::pour(child_[i], child_[j], amount);
-        sort_bottles(child_);
-        if (visit(index, i, j, depth, estimate + change)) return true;
+      const int run = facts_.run(i);
+      const unsigned code = facts_.top(i);
+      const bool single_band = run == facts_.count(i);
+      // How the bound changes: a whole band leaving merges into the target's top band or
+      // starts the bottom band of an empty target; part of a band leaving adds a band.
+      const auto pour_onto = [&](std::size_t j) {
+        const int amount = std::min(run, capacity - facts_.count(j));
+        int change = amount == run ? -1 : 0;
+        // A bottle emptied this way takes its colour off the bottom of one bottle.
+        if (single_band && amount == run && facts_.bottoms(code) == 1) ++change;
+        return try_pour(index, i, j, amount, depth, estimate + change);
+      };
+      for (int j = facts_.first_with_top(code); j >= 0; j = facts_.next_with_top(j)) {
+        if (static_cast<std::size_t>(j) != i && pour_onto(j)) return true;
+      }
+      // The list names one bottle of each run of equal ones, but an equal twin of the source
+      // is a target of its own.
+      const bool twin = i + 1 < n && current_[i + 1] == source && facts_.count(i) < capacity;
+      if (twin && pour_onto(i + 1)) return true;
+      // A whole one-colour bottle poured into an empty one only swaps two bottles, and every
+      // empty target gives the same state; empty bottles sort first. The band moves whole,
+      // so the count of bands stays and its colour may be new at a bottom.
+      if (!single_band && current_[0] == 0 &&
+          try_pour(index, i, 0, run, depth, estimate - (facts_.bottoms(code) == 0 ? 1 : 0))) {
+        return true;
       }
     }
     return false;
+  }
+
+  bool try_pour(std::uint32_t parent, std::size_t from, std::size_t to, int amount, int depth,
+                int estimate) {
+    child_ = current_;
+    packed::pour(child_[from], child_[to], amount);
+    sort_bottles(child_);
+    return visit(parent, from, to, depth, estimate);
   }
 
   // Records the child reached from `parent`; true when it is won.
@@ -304,7 +286,7 @@ class Search {
   OpenList open_;
   State current_;
   State child_;
-  Facts facts_{root_.size()};
+  StateFacts facts_{root_.size()};
   std::uint32_t goal_ = 0;
 };
 

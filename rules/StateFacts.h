@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "rules/PackedBottle.h"
+
+namespace rules {
+
+// What the search needs to know of each bottle of a sorted state before it tries the pours
+// out of it, worked out once per state.
+class StateFacts {
+ public:
+  explicit StateFacts(std::size_t bottles);
+
+  void learn(std::span<const packed::Bottle> state, int capacity);
+
+  int count(std::size_t i) const { return count_[i]; }
+  int run(std::size_t i) const { return run_[i]; }
+  unsigned top(std::size_t i) const { return top_[i]; }
+  // Bottles with this colour code at their bottom.
+  int bottoms(unsigned code) const { return bottoms_[code]; }
+
+  // The first bottle with room whose top has this colour code, then the next such bottle
+  // after `i`; -1 at the end. Of a run of equal bottles only the first is listed: they all
+  // give the same child.
+  int first_with_top(unsigned code) const { return head_[code]; }
+  int next_with_top(std::size_t i) const { return next_[i]; }
+
+ private:
+  std::vector<int> count_;
+  std::vector<int> run_;
+  std::vector<unsigned> top_;
+  std::vector<unsigned> bottom_;
+  std::vector<int> next_;
+  std::array<int, 256> bottoms_{};
+  std::array<int, 256> head_{};
+};
+
+}  // namespace rules
