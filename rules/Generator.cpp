@@ -2,194 +2,216 @@
 
 #include <algorithm>
 #include <numeric>
-#include <set>
+#include <optional>
 #include <stdexcept>
+#include <string>
+
+#include "rules/RandomStream.h"
+#include "rules/Solver.h"
 
 namespace rules {
 namespace {
 
-void check_shape(const LevelShape& shape) {
-  if (shape.colours < 1 || shape.colours > Generator::kPaletteSize) {
-    throw std::invalid_argument("a level needs 1 to " + std::to_string(Generator::kPaletteSize) +
-                                " colours, got " + std::to_string(shape.colours));
-  }
-  if (shape.capacity < 1) {
-    throw std::invalid_argument("capacity must be at least 1, got " +
-                                std::to_string(shape.capacity));
-  }
-  if (shape.filled_bottles < shape.colours || shape.filled_bottles > shape.colours * shape.capacity) {
-    throw std::invalid_argument(
-        std::to_string(shape.colours) + " colours of " + std::to_string(shape.capacity) +
-        " units cannot fill " + std::to_string(shape.filled_bottles) + " bottles");
-  }
-  if (shape.empty_bottles < 0) {
-    throw std::invalid_argument("empty bottles cannot be negative, got " +
-                                std::to_string(shape.empty_bottles));
+void require(bool holds, const std::string& setting, const std::string& expected, int got) {
+  if (!holds) {
+    throw std::invalid_argument(setting + ": expected " + expected + ", got " +
+                                std::to_string(got));
   }
 }
 
-// A bottle that already holds every unit of its colour leaves the player nothing to do
-// with it.
-bool has_finished_bottle(const Board& board) {
+void require_between(int value, int low, int high, const std::string& setting) {
+  require(value >= low && value <= high, setting,
+          "an integer from " + std::to_string(low) + " to " + std::to_string(high), value);
+}
+
+void check(const GeneratorSettings& s) {
+  require_between(s.capacity, 1, 8, "capacity");
+  // One colour is won before the first pour, so a level needs two.
+  require(s.palette_size >= 2, "palette_size", "at least 2", s.palette_size);
+  require_between(s.colours.x, 2, s.palette_size, "_TGRange.x");
+  require_between(s.colours.y, s.colours.x, s.palette_size, "_TGRange.y");
+  // Without an empty bottle every bottle is full and nothing can be poured; more empty
+  // bottles than colours only make room that is never needed.
+  require_between(s.empties.x, 1, s.colours.x, "_ExtHRange.x");
+  require_between(s.empties.y, 1, s.colours.y, "_ExtHRange.y");
+  // No exchange leaves the solved board, which is won.
+  require(s.scramble.x >= 1, "_TSRange.x", "at least 1", s.scramble.x);
+  require(s.scramble.y >= 1, "_TSRange.y", "at least 1", s.scramble.y);
+  require(s.count >= 1, "_TLCount", "at least 1", s.count);
+}
+
+// x at index 0, y at the last, the values between in runs of equal length.
+int stepped(IntRange range, int index, int count) {
+  if (index == count - 1) return range.y;
+  const int steps = std::abs(range.y - range.x) + 1;
+  const int step = static_cast<int>(static_cast<long long>(steps) * index / count);
+  return range.y >= range.x ? range.x + step : range.x - step;
+}
+
+// x at index 0, y at the last, each value lasting longer than the one before: the k-th
+// value's run is as long as k * k parts of the levels, as puzzles of few colours run out
+// soon and those of many colours do not.
+int widening(IntRange range, int index, int count) {
+  if (index == count - 1) return range.y;
+  const long long values = std::abs(range.y - range.x) + 1;
+  // Parts in the runs of the first k values.
+  const auto parts = [](long long k) { return k * (k + 1) * (2 * k + 1) / 6; };
+  long long step = 0;
+  while (step + 1 < values && parts(step + 1) * count <= parts(values) * index) ++step;
+  return range.y >= range.x ? range.x + static_cast<int>(step) : range.x - static_cast<int>(step);
+}
+
+// x at index 0 to y at the last, evenly, rounded to the nearest.
+int spread(IntRange range, int index, int count) {
+  if (count == 1) return range.x;
+  const long long span = static_cast<long long>(range.y - range.x) * index;
+  const long long steps = count - 1;
+  const long long half = span >= 0 ? steps / 2 : -(steps / 2);
+  return range.x + static_cast<int>((span + half) / steps);
+}
+
+// The solved board of the shape in colours drawn from the palette, scrambled.
+LevelMap scrambled(RandomStream& random, const LevelShape& shape, int capacity,
+                   int palette_size) {
+  std::vector<int> palette(palette_size);
+  std::iota(palette.begin(), palette.end(), 0);
+  random.shuffle(palette);
+  LevelMap map;
+  for (int c = 0; c < shape.colours; ++c) map.emplace_back(capacity, palette[c]);
+  for (int n = 0; n < shape.scramble; ++n) {
+    // Two units of different colours in different bottles, so every exchange changes the
+    // board; two colours always offer such a pair, so the redraws end.
+    for (;;) {
+      const int a = random.below(shape.colours);
+      const int b = (a + 1 + random.below(shape.colours - 1)) % shape.colours;
+      int& first = map[a][random.below(capacity)];
+      int& second = map[b][random.below(capacity)];
+      if (first == second) continue;
+      std::swap(first, second);
+      break;
+    }
+  }
+  // The empty bottles on the board, then the extra bottle's empty column.
+  map.resize(map.size() + shape.empties + 1);
+  return map;
+}
+
+bool has_complete_bottle(const Board& board) {
   return std::ranges::any_of(board.columns(), [&](const Column& column) {
     return static_cast<int>(column.size()) == board.capacity() && band_count(column) == 1;
   });
 }
 
-// The same puzzle in other colours or with its bottles in another order gets the same
-// key. Small levels try every renaming of their colours, because few colours give few
-// distinct puzzles and repeats would show; bigger ones name colours by first appearance.
-std::vector<Column> canonical_key(const LevelMap& map) {
+}  // namespace
+
+Generator::Generator(GeneratorSettings settings) : settings_(settings) {
+  check(settings_);
+  // Once the board has moved to two rows it stays there, so the layout never shrinks back
+  // as the levels get harder.
+  for (int i = 1; i < settings_.count; ++i) {
+    if (shape(i - 1).two_rows() && !shape(i).two_rows()) {
+      throw std::invalid_argument("_ExtHRange: level " + std::to_string(i + 1) +
+                                  " would go back from two rows of bottles to one");
+    }
+  }
+}
+
+LevelShape Generator::shape(int index) const {
+  const int count = settings_.count;
+  const int colours = widening(settings_.colours, index, count);
+  // Each exchange touches two bottles, and fewer exchanges than that leave a bottle as it
+  // was, complete, so no candidate could ever be kept.
+  const int scramble = std::max(spread(settings_.scramble, index, count), (colours + 1) / 2);
+  return {colours, stepped(settings_.empties, index, count), scramble};
+}
+
+std::vector<Column> Generator::puzzle_key(const LevelMap& map, int capacity) {
+  const Board board = Board::from_level(map, capacity);
   std::vector<int> colours;
-  for (const Column& column : map) {
+  for (const Column& column : board.columns()) {
     for (int id : column) {
       if (std::ranges::find(colours, id) == colours.end()) colours.push_back(id);
     }
   }
+  std::ranges::sort(colours);
+  if (colours.size() > 5) return board.canonical().columns();
+  // Few colours make few puzzles, and the same one in other colours would show; trying
+  // every renaming is cheap up to five colours (120 of them).
   std::vector<int> names(colours.size());
   std::iota(names.begin(), names.end(), 0);
   std::vector<Column> best;
   do {
-    std::vector<Column> key = map;
-    for (Column& column : key) {
-      for (int& id : column) id = names[std::ranges::find(colours, id) - colours.begin()];
+    std::vector<Column> renamed = board.columns();
+    for (Column& column : renamed) {
+      for (int& id : column) id = names[std::ranges::lower_bound(colours, id) - colours.begin()];
     }
-    std::ranges::sort(key);
+    std::vector<Column> key = Board(std::move(renamed), capacity).canonical().columns();
     if (best.empty() || key < best) best = std::move(key);
-  } while (colours.size() <= 4 && std::next_permutation(names.begin(), names.end()));
+  } while (std::ranges::next_permutation(names).found);
   return best;
 }
 
-}  // namespace
-
-Generator::Generator(std::uint64_t seed, SolverOptions solver) : random_(seed), solver_(solver) {}
-
-// std::mt19937_64 gives the same numbers everywhere; the standard distributions and
-// std::shuffle do not, so we draw and shuffle ourselves to keep the files reproducible.
-int Generator::below(int bound) { return static_cast<int>(random_() % static_cast<unsigned>(bound)); }
-
-template <typename T>
-void Generator::shuffle(std::vector<T>& items) {
-  for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
-    std::swap(items[i], items[below(i + 1)]);
-  }
-}
-
-LevelMap Generator::shuffled_level(const LevelShape& shape) {
-  std::vector<int> palette(kPaletteSize);
-  std::iota(palette.begin(), palette.end(), 0);
-  shuffle(palette);
-
-  std::vector<int> units;
-  for (int c = 0; c < shape.colours; ++c) units.insert(units.end(), shape.capacity, palette[c]);
-  shuffle(units);
-
-  // Every filled bottle gets one unit, the rest go one by one to bottles with room.
-  std::vector<int> heights(shape.filled_bottles, 1);
-  for (int left = shape.colours * shape.capacity - shape.filled_bottles; left > 0; --left) {
-    int b = below(shape.filled_bottles);
-    while (heights[b] == shape.capacity) b = (b + 1) % shape.filled_bottles;
-    ++heights[b];
-  }
-
-  LevelMap map;
-  auto next = units.begin();
-  for (int height : heights) {
-    map.emplace_back(next, next + height);
-    next += height;
-  }
-  // The empty bottles on the board, then the extra bottle's empty column.
-  map.resize(map.size() + shape.empty_bottles + 1);
-  return map;
-}
-
-std::optional<GeneratedLevel> Generator::generate(const LevelShape& shape, int attempts) {
-  check_shape(shape);
-  for (int attempt = 0; attempt < attempts; ++attempt) {
-    LevelMap map = shuffled_level(shape);
-    const Board board = Board::from_level(map, shape.capacity);
-    if (board.is_won() || has_finished_bottle(board)) continue;
-    SolveResult result = solver_.solve(board);
-    if (!result.solved()) continue;
-    Difficulty difficulty = measure(board, result.moves, result.states);
-    return GeneratedLevel{std::move(map), std::move(result.moves), difficulty};
-  }
-  return std::nullopt;
-}
-
-Difficulty Generator::measure(const Board& board, const std::vector<Move>& solution,
-                              std::size_t states) {
-  Board replay = board;
-  std::size_t choices = 0;
-  for (const Move& move : solution) {
-    choices += replay.legal_moves().size();
-    replay.pour(move);
-  }
-  Difficulty difficulty;
-  difficulty.moves = static_cast<int>(solution.size());
-  difficulty.branching =
-      solution.empty() ? 0.0 : static_cast<double>(choices) / static_cast<double>(solution.size());
-  difficulty.states = states;
-  return difficulty;
-}
-
-std::vector<GeneratedLevel> Generator::generate_mode(const ModePlan& plan) {
-  Generator generator(plan.seed, plan.solver);
-  std::set<std::vector<Column>> seen;
-  std::vector<std::vector<GeneratedLevel>> pools;
-  for (const Tier& tier : plan.tiers) {
-    std::vector<GeneratedLevel> pool;
-    // Small shapes have few distinct puzzles, so repeats are skipped rather than counted
-    // as failures; the bound only stops a shape that cannot give enough.
-    for (int tries = 0; static_cast<int>(pool.size()) < tier.candidates &&
-                        tries < tier.candidates * 50;
-         ++tries) {
-      std::optional<GeneratedLevel> level = generator.generate(tier.shape, 1);
-      if (level && seen.insert(canonical_key(level->map)).second) pool.push_back(std::move(*level));
+GeneratedLevel Generator::make(int index, const Seen& seen, int previous_par) const {
+  const LevelShape level_shape = shape(index);
+  const Solver solver({.max_states = kSolverStates});
+  RandomStream random(settings_.seed, static_cast<std::uint64_t>(index));
+  std::optional<GeneratedLevel> best;
+  int choices = 0;
+  for (int attempt = 0; attempt < kAttempts && choices < kChoices; ++attempt) {
+    LevelMap map = scrambled(random, level_shape, settings_.capacity, settings_.palette_size);
+    const Board board = Board::from_level(map, settings_.capacity);
+    if (board.is_won() || has_complete_bottle(board)) continue;
+    if (seen.contains(puzzle_key(map, settings_.capacity))) continue;
+    SolveResult result = solver.solve(board);
+    const bool first = previous_par == 0;
+    if (!result.solved() || !result.proven_fewest || result.pours() < previous_par ||
+        (!first && result.pours() > previous_par + kMostRise)) {
+      continue;
     }
-    std::ranges::stable_sort(pool, [](const GeneratedLevel& a, const GeneratedLevel& b) {
-      return a.difficulty < b.difficulty;
-    });
-    pools.push_back(std::move(pool));
+    ++choices;
+    if (result.pours() == previous_par) choices = kChoices;
+    // The easiest candidate that keeps the mode rising, so that the par follows the lower
+    // part of what each level's settings make instead of creeping up into their rare
+    // hardest cases.
+    if (!best || result.pours() < best->par) {
+      const int par = result.pours();
+      best = GeneratedLevel{std::move(map), std::move(result.moves), par};
+    }
   }
+  if (!best) {
+    throw std::runtime_error("level " + std::to_string(index + 1) + ": no winnable level of " +
+                             std::to_string(level_shape.colours) + " colours, " +
+                             std::to_string(level_shape.empties) + " empty bottles and " +
+                             std::to_string(level_shape.scramble) + " exchanges with par " +
+                             std::to_string(previous_par) + " to " +
+                             std::to_string(previous_par + kMostRise) + " in " +
+                             std::to_string(kAttempts) + " candidates");
+  }
+  return std::move(*best);
+}
 
-  // Each tier takes the solution lengths between the midpoints of its neighbours'
-  // medians, so the whole mode rises and the shapes still come tier by tier. The first
-  // tier leaves out its easiest tenth, outliers that would make a dull start; the last
-  // one keeps its hardest.
+GeneratedLevel Generator::level(int index, const std::vector<LevelMap>& earlier,
+                                int previous_par) const {
+  Seen seen;
+  for (const LevelMap& map : earlier) seen.insert(puzzle_key(map, settings_.capacity));
+  return make(index, seen, previous_par);
+}
+
+std::vector<GeneratedLevel> Generator::generate_first(
+    int count, const std::function<void(int, int)>& progress) const {
+  count = std::clamp(count, 0, settings_.count);
   std::vector<GeneratedLevel> levels;
-  int low = 0;
-  for (std::size_t t = 0; t < pools.size(); ++t) {
-    std::vector<GeneratedLevel>& pool = pools[t];
-    const Tier& tier = plan.tiers[t];
-    const auto where = "mode " + plan.name + ", tier " + std::to_string(t + 1);
-    if (pool.empty()) throw std::runtime_error(where + ": no level could be generated");
-    if (t == 0) low = pool[pool.size() / 10].difficulty.moves;
-    int high = pool.back().difficulty.moves;
-    if (t + 1 < pools.size() && !pools[t + 1].empty()) {
-      const int median = pool[pool.size() / 2].difficulty.moves;
-      const int next_median = pools[t + 1][pools[t + 1].size() / 2].difficulty.moves;
-      high = std::max(low, (median + next_median + 1) / 2);
-    }
-    std::vector<GeneratedLevel*> window;
-    for (GeneratedLevel& level : pool) {
-      if (level.difficulty.moves >= low && level.difficulty.moves <= high) window.push_back(&level);
-    }
-    if (static_cast<int>(window.size()) < tier.count) {
-      throw std::runtime_error(where + ": only " + std::to_string(window.size()) +
-                               " distinct levels of " + std::to_string(low) + " to " +
-                               std::to_string(high) + " moves for " + std::to_string(tier.count) +
-                               " wanted");
-    }
-    // Picks spread evenly from the easiest in the window to the hardest.
-    const std::size_t last = window.size() - 1;
-    for (int k = 0; k < tier.count; ++k) {
-      const std::size_t pick = tier.count == 1 ? last : last * k / (tier.count - 1);
-      levels.push_back(std::move(*window[pick]));
-    }
-    low = levels.back().difficulty.moves;
+  Seen seen;
+  for (int i = 0; i < count; ++i) {
+    levels.push_back(make(i, seen, levels.empty() ? 0 : levels.back().par));
+    seen.insert(puzzle_key(levels.back().map, settings_.capacity));
+    if (progress) progress(i + 1, count);
   }
   return levels;
+}
+
+std::vector<GeneratedLevel> Generator::generate(const std::function<void(int, int)>& progress) const {
+  return generate_first(settings_.count, progress);
 }
 
 }  // namespace rules

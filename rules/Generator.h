@@ -1,56 +1,89 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-#include <random>
+#include <cstddef>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "rules/Board.h"
-#include "rules/Difficulty.h"
-#include "rules/ModePlan.h"
+#include "rules/GeneratorSettings.h"
 #include "rules/Move.h"
-#include "rules/Solver.h"
 
 namespace rules {
 
 struct GeneratedLevel {
   // The board's columns and, last, the extra bottle's column, which is always empty.
   LevelMap map;
-  // Solves the board without the extra bottle.
+  // A shortest solution of the board without the extra bottle, proven so.
   std::vector<Move> solution;
-  Difficulty difficulty;
+  // The fewest pours that win the level: solution.size().
+  int par = 0;
 };
 
-// Makes levels from a seed: shuffles the units of the colours over the bottles and keeps
-// a shuffle only when it is not already won, has no bottle already finished and the
-// solver solves it without the extra bottle.
+// What one level of a mode is made of.
+struct LevelShape {
+  int colours = 0;
+  int empties = 0;
+  int scramble = 0;
+
+  // Bottles on the board plus the extra bottle's slot.
+  int columns() const { return colours + empties + 1; }
+  // The board lays more than five slots out on two rows.
+  bool two_rows() const { return columns() > 5; }
+};
+
+// Makes the levels of one mode from its settings. A candidate starts from the solved board,
+// each colour in a bottle of its own and the empty bottles after them, and gets a number of
+// exchanges of single units between two filled bottles. It is kept only when no bottle is
+// already complete (so it is not won either), it differs from every earlier level of the
+// mode and the solver proves it winnable without the extra bottle; its fewest pours are its
+// par. No level has a lower par than the one before it, nor one more than kMostRise higher.
 class Generator {
  public:
-  // Colour ids are drawn from 0 .. kPaletteSize - 1.
-  static constexpr int kPaletteSize = 12;
+  // The solver gives up on a candidate after meeting this many states; a count rather than
+  // a time, so the levels never depend on the machine.
+  static constexpr std::size_t kSolverStates = 1'500'000;
+  // Winnable candidates a level looks at before taking the easiest of them that is hard
+  // enough; one as hard as the level before ends the search at once.
+  static constexpr int kChoices = 8;
+  // A level is at most this many pours longer than the one before, so that one rare hard
+  // candidate does not lift the rest of the mode out of reach.
+  static constexpr int kMostRise = 2;
+  // Candidates a level may draw in all before its settings are deemed unable to make it.
+  static constexpr int kAttempts = 20000;
 
-  explicit Generator(std::uint64_t seed, SolverOptions solver = {});
+  // Throws std::invalid_argument whose text starts with the setting at fault, as
+  // "_TGRange.y: ...".
+  explicit Generator(GeneratorSettings settings);
 
-  // One level of the given shape, or none when `attempts` shuffles gave none worth
-  // keeping. Throws std::invalid_argument for a shape that cannot be built.
-  std::optional<GeneratedLevel> generate(const LevelShape& shape, int attempts = 100);
+  const GeneratorSettings& settings() const { return settings_; }
 
-  // The levels of a whole mode, tier after tier, each tier rising in difficulty, no
-  // level twice. Throws std::runtime_error naming the mode and the tier when the
-  // shuffles do not give enough distinct levels.
-  static std::vector<GeneratedLevel> generate_mode(const ModePlan& plan);
+  // The shape of the level at `index` (0-based). The colours step from x to y, each count
+  // lasting longer than the one before (puzzles of few colours run out soon); the empty
+  // bottles step in runs of equal length; the exchanges go evenly from x to y, but never
+  // below half the colours, as fewer would leave a bottle untouched and so complete.
+  LevelShape shape(int index) const;
 
-  // Measures a level on a solution of its board.
-  static Difficulty measure(const Board& board, const std::vector<Move>& solution,
-                            std::size_t states);
+  // The whole mode; progress(done, total) after each level. Throws std::runtime_error
+  // naming the level it could not make.
+  std::vector<GeneratedLevel> generate(const std::function<void(int, int)>& progress = {}) const;
+  // The first `count` levels: the same as the start of the whole mode.
+  std::vector<GeneratedLevel> generate_first(int count,
+                                             const std::function<void(int, int)>& progress = {}) const;
+  // The level at `index` that follows `earlier`, the maps of the levels before it, the last
+  // of which has par `previous_par` (0 for the first level): what the whole mode would hold
+  // there, so one level of a shipped file can be checked without making all before it.
+  GeneratedLevel level(int index, const std::vector<LevelMap>& earlier, int previous_par) const;
+
+  // The form two levels share when they are the same puzzle: bottle order does not count,
+  // nor, for levels of up to five colours, which colours are which.
+  static std::vector<Column> puzzle_key(const LevelMap& map, int capacity);
 
  private:
-  int below(int bound);
-  template <typename T>
-  void shuffle(std::vector<T>& items);
-  LevelMap shuffled_level(const LevelShape& shape);
+  using Seen = std::set<std::vector<Column>>;
 
-  std::mt19937_64 random_;
-  Solver solver_;
+  GeneratedLevel make(int index, const Seen& seen, int previous_par) const;
+
+  GeneratorSettings settings_;
 };
 
 }  // namespace rules

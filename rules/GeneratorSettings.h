@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+namespace rules {
+
+// A pair of values for the first level of a mode (x) and its last (y).
+struct IntRange {
+  int x = 0;
+  int y = 0;
+};
+
+// Everything that decides the levels of one mode, so that a mode can be made again byte for
+// byte. The first four are a designer's `Lvl_Generator` settings.
+struct GeneratorSettings {
+  // _TGRange: colours at the first level (x) rising to the last (y).
+  IntRange colours;
+  // _ExtHRange: empty bottles on the board, x at the first level to y at the last.
+  IntRange empties;
+  // _TSRange: exchanges of single units between bottles applied to the solved board.
+  IntRange scramble;
+  // _TLCount: the number of levels.
+  int count = 0;
+  std::uint64_t seed = 0;
+  // Units one bottle holds, and colour ids run 0 to palette_size - 1.
+  int capacity = 4;
+  int palette_size = 12;
+};
+
+}  // namespace rules
