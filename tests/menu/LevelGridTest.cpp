@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "newscrepts/GameManager.h"
 #include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/UiButton.h"
 #include "platform/UiScrollView.h"
 #include "platform/UiText.h"
@@ -32,8 +36,8 @@ class LevelGrid : public menu_test::MenuSession {
   }
 
   // What tile `number` shows: "open", "done" or "locked", checked against all its parts.
-  std::string shown(int number) {
-    TileUI& t = tile(number);
+  std::string shown(int number) { return shown(tile(number), number); }
+  std::string shown(TileUI& t, int number) {
     EXPECT_EQ(t._txt->text, std::to_string(number));
     const bool locked = t._lockMark->active_self();
     const bool done = t._completeMark->active_self();
@@ -142,6 +146,90 @@ TEST_F(LevelGrid, HundredsOfLevelsScrollByDragAndWheelAndOpenAtTheCurrentLevel) 
   EXPECT_LT(view.scroll(), before);  // dragged down: back towards level 1
   EXPECT_EQ(world().scene_name(), "MainMenu");  // a drag is no tap
 }
+
+// A phone held upright, four tiles a row, and a landscape window with wider rows and a
+// shorter view.
+class LevelGridShapes : public LevelGrid, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LevelGridShapes, ThreeHundredLevelsInEveryModeOpenInOrderAndTheLastIsInReach) {
+  constexpr int kLevels = 300;
+  engine::Screen::set_size(GetParam().first, GetParam().second);
+  start(level_file(kLevels), level_file(kLevels), level_file(kLevels));
+  const struct {
+    const char* mode;
+    int solved;
+  } cases[] = {{"Easy", 0}, {"Normal", 150}, {"Hard", kLevels}, {"Hard", kLevels - 1}};
+  std::vector<engine::Ref<TileUI>> made;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " with " + std::to_string(c.solved) + " solved");
+    h.store().set_int(std::string(c.mode) + "_Level_Complete", c.solved);
+    choose(c.mode);
+    const std::vector<engine::Ref<TileUI>> tiles = levels().Tiles();
+    ASSERT_EQ(tiles.size(), static_cast<std::size_t>(kLevels));
+    if (made.empty()) made = tiles;
+    EXPECT_EQ(tiles, made) << "a mode of the same size makes no tiles of its own";
+    EXPECT_FALSE(world().find_any("LevelTile" + std::to_string(kLevels + 1)));
+
+    auto& view = *named("LevelScroll").get<engine::UiScrollView>();
+    const engine::ScreenRect port = *view.entity().get<engine::UiRect>()->screen_rect();
+    const auto rect_of = [&](int number) {
+      return *tiles[static_cast<std::size_t>(number - 1)]->entity().get<engine::UiRect>()->screen_rect();
+    };
+    const auto in_sight = [&](int number) {
+      const engine::ScreenRect r = rect_of(number);
+      return r.y >= port.y && r.y + r.h <= port.y + port.h;
+    };
+    // The level to play next is in sight as the grid opens; with every level solved the
+    // grid opens at its top.
+    const int next = c.solved < kLevels ? c.solved + 1 : 1;
+    EXPECT_TRUE(in_sight(next)) << "tile " << next;
+    if (c.solved == kLevels) {
+      EXPECT_EQ(view.scroll(), 0.0f);
+    }
+
+    // Tile n is level n, in reading order, and opens only once every level before it is
+    // solved. Centres are compared, as the open tile breathes about its own.
+    int columns = 0;
+    engine::Vec2 last;
+    for (int n = 1; n <= kLevels; ++n) {
+      TileUI& t = *tiles[static_cast<std::size_t>(n - 1)];
+      ASSERT_EQ(t.entity().name(), "LevelTile" + std::to_string(n));
+      const std::string expected = n <= c.solved ? "done" : n == c.solved + 1 ? "open" : "locked";
+      ASSERT_EQ(shown(t, n), expected) << "tile " << n;
+      ASSERT_EQ(t.MViewModel().Level.no, n);
+      const engine::ScreenRect r = rect_of(n);
+      const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+      if (n > 1 && std::fabs(centre.y - last.y) < 1) {
+        ASSERT_GT(centre.x, last.x) << "tile " << n;
+      } else if (n > 1) {
+        ASSERT_GT(centre.y, last.y) << "tile " << n;
+        if (columns == 0) columns = n - 1;
+        ASSERT_EQ((n - 1) % columns, 0) << "tile " << n << " starts a row";
+      }
+      last = centre;
+    }
+
+    // The wheel goes all the way down to the last row, and the last tile takes its tap.
+    engine::Input::feed_pointer_move({port.x + port.w / 2, port.y + port.h / 2});
+    engine::Input::feed_wheel(-1000);
+    h.frames(2);
+    EXPECT_EQ(view.scroll(), view.max_scroll());
+    EXPECT_TRUE(in_sight(kLevels));
+    if (c.solved == kLevels - 1) {
+      const engine::ScreenRect r = rect_of(kLevels);
+      h.tap({r.x + r.w / 2, r.y + r.h / 2});
+      h.frames(1);
+      EXPECT_EQ(world().scene_name(), "Main");
+      EXPECT_EQ(GameManager::LoadGameData().Level.no, kLevels);
+      return;
+    }
+    back_to_modes();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LevelGridShapes,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}),
+                         menu_test::shape_name);
 
 TEST_F(LevelGrid, AModeWhoseFileFailedShowsAsUnavailableAndCannotBeChosen) {
   start(level_file(6), level_file(6), "");  // no Hard.json
