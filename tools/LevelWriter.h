@@ -7,13 +7,18 @@
 namespace tools {
 
 // Writes a mode's levels as a level file: a "levels" array whose n-th level carries
-// "no" = n and its "map" of columns, each column's "values" bottom unit first. One level
-// a line, so a changed level shows as one changed line.
+// "no" = n, its "par" (the fewest pours that win it without the extra bottle) and its "map"
+// of columns, each column's "values" bottom unit first. One level a line, so a changed
+// level shows as one changed line. The game reads "no" and "map" and skips "par".
 class LevelWriter {
  public:
-  static std::string to_json(const std::vector<rules::LevelMap>& levels);
+  // `pars` holds one par per level, or is empty for a file without "par" keys; throws
+  // std::invalid_argument when it holds another number of pars.
+  static std::string to_json(const std::vector<rules::LevelMap>& maps,
+                             const std::vector<int>& pars);
   // Throws std::runtime_error naming the path when the file cannot be written.
-  static void write_file(const std::string& path, const std::vector<rules::LevelMap>& levels);
+  static void write_file(const std::string& path, const std::vector<rules::LevelMap>& maps,
+                         const std::vector<int>& pars);
 };
 
 }  // namespace tools

@@ -10,34 +10,40 @@
 
 using tools::LevelWriter;
 
-TEST(LevelWriter, OneLevelALineInTheLevelFileFormat) {
-  const std::string text = LevelWriter::to_json({{{0, 1}, {1, 0}, {}}, {{2, 2, 2, 2}, {}}});
+TEST(LevelWriter, OneLevelALineWithTheParBetweenNumberAndMap) {
+  const std::string text = LevelWriter::to_json({{{0, 1}, {1, 0}, {}}, {{2, 2, 2, 2}, {}}}, {3, 0});
   EXPECT_EQ(text,
             "{\n"
             "  \"levels\": [\n"
-            "    {\"no\": 1, \"map\": [{\"values\": [0, 1]}, {\"values\": [1, 0]}, {\"values\": []}]},\n"
-            "    {\"no\": 2, \"map\": [{\"values\": [2, 2, 2, 2]}, {\"values\": []}]}\n"
+            "    {\"no\": 1, \"par\": 3, \"map\": [{\"values\": [0, 1]}, {\"values\": [1, 0]}, {\"values\": []}]},\n"
+            "    {\"no\": 2, \"par\": 0, \"map\": [{\"values\": [2, 2, 2, 2]}, {\"values\": []}]}\n"
             "  ]\n"
             "}\n");
   const auto json = nlohmann::json::parse(text);
   EXPECT_EQ(json["levels"][1]["no"], 2);
   EXPECT_EQ(json["levels"][0]["map"][1]["values"], nlohmann::json::parse("[1, 0]"));
-  EXPECT_EQ(nlohmann::json::parse(LevelWriter::to_json({}))["levels"], nlohmann::json::array());
+  EXPECT_EQ(nlohmann::json::parse(LevelWriter::to_json({}, {}))["levels"], nlohmann::json::array());
+}
+
+TEST(LevelWriter, LeavesTheParOutWithoutParsAndRefusesAMismatchedCount) {
+  EXPECT_EQ(LevelWriter::to_json({{{3}, {}}}, {}),
+            "{\n  \"levels\": [\n    {\"no\": 1, \"map\": [{\"values\": [3]}, {\"values\": []}]}\n  ]\n}\n");
+  EXPECT_THROW(LevelWriter::to_json({{{3}, {}}, {{4}, {}}}, {1}), std::invalid_argument);
 }
 
 TEST(LevelWriter, WritesTheFileWholeAndNamesAPathItCannotWrite) {
   const std::string path = std::string(DECANT_BINARY_DIR) + "/level-writer-test.json";
-  LevelWriter::write_file(path, {{{3}, {}}});
+  LevelWriter::write_file(path, {{{3}, {}}}, {1});
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), LevelWriter::to_json({{{3}, {}}}));
+  EXPECT_EQ(text.str(), LevelWriter::to_json({{{3}, {}}}, {1}));
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   std::filesystem::remove(path);
 
   const std::string bad = std::string(DECANT_BINARY_DIR) + "/no-such-folder/Easy.json";
   try {
-    LevelWriter::write_file(bad, {});
+    LevelWriter::write_file(bad, {}, {});
     FAIL() << "expected an error";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();

@@ -1,0 +1,77 @@
+#include "tools/LevelFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/Palette.h"
+#include "newscrepts/LevelFileLoader.h"
+#include "newscrepts/LevelReport.h"
+#include "platform/JsonMapper.h"
+
+namespace tools {
+namespace {
+
+// The game's mapper skips "par", so it is read here, on a text the loader has accepted.
+std::vector<std::optional<int>> read_pars(const std::string& path, std::string_view text,
+                                          std::size_t count, std::vector<std::string>& errors) {
+  std::vector<std::optional<int>> pars(count);
+  if (count == 0) return pars;
+  const std::vector<engine::JsonValue> items =
+      engine::JsonMapper::parse(text, path).as_object().find("levels")->as_array();
+  for (std::size_t i = 0; i < count; ++i) {
+    LevelReport report(path, i + 1, errors);
+    try {
+      std::optional<std::int32_t> par;
+      if (items[i].as_object().fill("par", par) && *par < 0) {
+        report.Add("\"par\" is " + std::to_string(*par) + "; expected the fewest pours, 0 or more");
+      } else {
+        pars[i] = par;
+      }
+    } catch (const engine::JsonError& e) {
+      report.Add(e.problem());
+    }
+  }
+  return pars;
+}
+
+}  // namespace
+
+LevelFile LevelFile::read(const std::string& path) {
+  const auto refused = [&path](const std::string& why) {
+    LevelFile file;
+    file.path = path;
+    file.errors.push_back(path + ": cannot read the file: " + why);
+    return file;
+  };
+  // A folder opens as a stream on Linux and then reads as nothing.
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) return refused("it is a folder");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return refused(std::strerror(errno));
+  std::stringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return refused(std::strerror(errno));
+  return parse(path, text.str());
+}
+
+LevelFile LevelFile::parse(const std::string& path, std::string_view text) {
+  LevelFile file;
+  file.path = path;
+  LevelFileResult loaded = LevelFileLoader(kCapacity, Palette::Count()).Load(path, text);
+  file.errors = std::move(loaded.errors);
+  if (!file.ok()) return file;
+  file.has_levels_list = loaded.group.levels.has_value();
+  for (const Level& level : loaded.group) {
+    rules::LevelMap map;
+    for (const LevelColumn& column : *level.map) map.emplace_back(column.begin(), column.end());
+    file.maps.push_back(std::move(map));
+  }
+  file.stored_pars = read_pars(path, text, file.maps.size(), file.errors);
+  if (!file.ok()) file.maps.clear();
+  return file;
+}
+
+}  // namespace tools
