@@ -24,7 +24,8 @@ constexpr float kUpright = 0.01f;
 bool Whole(float v) { return std::fabs(v - std::round(v)) <= kWhole; }
 
 bool Standing(const Bottle_Holder& bottle) {
-  const engine::Vec2 rest = bottle.IsPen() ? bottle.PendingPoint() : engine::Vec2(bottle.OriginalPoint());
+  const engine::Vec2 rest =
+      bottle.IsPen() ? bottle.PendingPoint() : engine::Vec2(bottle.OriginalPoint());
   const engine::Vec2 at(bottle.transform().position());
   return (at - rest).length() <= kAtRest &&
          std::fabs(bottle.transform().rotation().z_degrees()) <= kUpright;
@@ -62,7 +63,8 @@ std::optional<rules::Board> BoardConverter::FromGame(const Level_Manager& board)
   return rules::Board(std::move(columns), capacity);
 }
 
-Level BoardConverter::ToLevel(const rules::Board& board, const rules::Column& extra, std::int32_t no) {
+Level BoardConverter::ToLevel(const rules::Board& board, const rules::Column& extra,
+                              std::int32_t no) {
   if (board.capacity() != BoardLook::kCapacity)
     throw std::invalid_argument("the board's bottles hold " + std::to_string(board.capacity()) +
                                 " units; the game's hold " + std::to_string(BoardLook::kCapacity));
@@ -72,7 +74,8 @@ Level BoardConverter::ToLevel(const rules::Board& board, const rules::Column& ex
   for (std::size_t k = 0; k < all.size(); ++k) {
     if (static_cast<int>(all[k].size()) > board.capacity())
       throw std::invalid_argument(ColumnName(k, all.size()) + " holds " +
-                                  std::to_string(all[k].size()) + " units, more than the capacity " +
+                                  std::to_string(all[k].size()) +
+                                  " units, more than the capacity " +
                                   std::to_string(board.capacity()));
     for (const int id : all[k])
       if (id < 0 || id >= Palette::Count())

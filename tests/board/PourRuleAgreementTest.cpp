@@ -31,7 +31,14 @@ constexpr int kCapacity = content::BoardLook::kCapacity;
 // Larger frames than a phone's keep many pours quick; every stage still takes frames.
 constexpr board_test::Setup kQuick{.frame_seconds = 1.0f / 20.0f};
 
-int pick(std::mt19937& rng, int low, int high) { return std::uniform_int_distribution(low, high)(rng); }
+int pick(std::mt19937& rng, int low, int high) {
+  return std::uniform_int_distribution(low, high)(rng);
+}
+
+template <class T>
+const T& one_of(std::mt19937& rng, const std::vector<T>& items) {
+  return items[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(items.size()) - 1))];
+}
 
 // A few colours from anywhere in the palette, so that tops often match; random fills, some
 // bottles full, a few empty.
@@ -43,7 +50,7 @@ rules::Board random_board(std::mt19937& rng) {
   const int empties = pick(rng, 1, std::min(3, bottles - 1));
   for (int b = empties; b < bottles; ++b)
     for (int u = pick(rng, 1, kCapacity); u > 0; --u)
-      columns[static_cast<std::size_t>(b)].push_back(colours[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(colours.size()) - 1))]);
+      columns[static_cast<std::size_t>(b)].push_back(one_of(rng, colours));
   std::shuffle(columns.begin(), columns.end(), rng);
   return rules::Board(std::move(columns), kCapacity);
 }
@@ -62,7 +69,7 @@ std::string kind_of(const rules::Board& board, rules::Move m) {
 // Half the time an allowed pour, when there is one; otherwise any pair of bottles.
 rules::Move random_move(std::mt19937& rng, const rules::Board& board) {
   const std::vector<rules::Move> legal = board.legal_moves();
-  if (!legal.empty() && pick(rng, 0, 1) == 0) return legal[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(legal.size()) - 1))];
+  if (!legal.empty() && pick(rng, 0, 1) == 0) return one_of(rng, legal);
   return {pick(rng, 0, board.size() - 1), pick(rng, 0, board.size() - 1)};
 }
 
@@ -86,7 +93,10 @@ TEST(PourRuleAgreement, RandomPoursTappedInTheGameEndWhereTheRulesSay) {
     s.start_level(BoardConverter::ToLevel(expected, {}));
     ASSERT_EQ(read(s), expected) << "the board laid out reads back as another";
 
-    for (int step = 0; step < 8 && s.board().CurrentState() == Level_Manager::State::Playing; ++step, ++pours) {
+    const auto playing = [&s] {
+      return s.board().CurrentState() == Level_Manager::State::Playing;
+    };
+    for (int step = 0; step < 8 && playing(); ++step, ++pours) {
       const rules::Move m = random_move(rng, expected);
       const std::string kind = kind_of(expected, m);
       SCOPED_TRACE("pour " + std::to_string(m.from) + " -> " + std::to_string(m.to) + " (" + kind +
@@ -102,7 +112,8 @@ TEST(PourRuleAgreement, RandomPoursTappedInTheGameEndWhereTheRulesSay) {
         EXPECT_FALSE(read(s)) << "read while the bottle is being lifted";
       }
       s.tap_bottle(m.to);
-      ASSERT_EQ(s.board()._IsTra, allowed) << "the game and the rules disagree on whether it pours";
+      ASSERT_EQ(s.board()._IsTra, allowed)
+          << "the game and the rules disagree on whether it pours";
       for (int frame = 0; frame < 200 && s.board()._IsTra; ++frame) {
         EXPECT_FALSE(read(s)) << "read while a pour runs";
         s.h().frames(1);
@@ -110,19 +121,20 @@ TEST(PourRuleAgreement, RandomPoursTappedInTheGameEndWhereTheRulesSay) {
       ASSERT_FALSE(s.board()._IsTra) << "a pour never ended";
       come_to_rest(s);
       ASSERT_EQ(read(s), expected);
-      EXPECT_EQ(s.board().CurrentState() == Level_Manager::State::Over, allowed && expected.is_won());
+      EXPECT_EQ(!playing(), allowed && expected.is_won())
+          << "the game and the rules disagree on the win";
     }
     // The extra bottle, once placed, reads back as the last column.
-    if (s.board().CurrentState() == Level_Manager::State::Playing) {
+    if (playing()) {
       s.board().addbottle();
       s.h().frames(1);
       std::vector<rules::Column> with_extra = expected.columns();
       with_extra.emplace_back();
       EXPECT_EQ(read(s), rules::Board(with_extra, kCapacity));
     }
-    if (HasFatalFailure()) return;
   }
-  for (const char* kind : {"allowed", "same bottle", "empty source", "full target", "different top colour"})
+  for (const char* kind :
+       {"allowed", "same bottle", "empty source", "full target", "different top colour"})
     EXPECT_GE(kinds[kind], 5) << "too few pours of the kind " << kind;
 }
 
@@ -198,8 +210,10 @@ TEST(PourRuleAgreement, ALevelTheGameCannotLayOutIsRefusedNamingTheFault) {
   };
   const Case cases[] = {
       {rules::Board({{1}, {}}, 3), {}, "hold 3 units"},
-      {rules::Board({{1}, {0, Palette::Count()}}, kCapacity), {}, "column 2 holds the colour id 12"},
-      {rules::Board({{1}, {}}, kCapacity), {1, 1, 1, 1, 1}, "column 3 (the extra bottle's) holds 5 units"},
+      {rules::Board({{1}, {0, Palette::Count()}}, kCapacity), {},
+       "column 2 holds the colour id 12"},
+      {rules::Board({{1}, {}}, kCapacity), {1, 1, 1, 1, 1},
+       "column 3 (the extra bottle's) holds 5 units"},
   };
   for (const Case& c : cases) {
     try {

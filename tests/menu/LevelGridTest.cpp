@@ -149,7 +149,8 @@ TEST_F(LevelGrid, HundredsOfLevelsScrollByDragAndWheelAndOpenAtTheCurrentLevel) 
 
 // A phone held upright, four tiles a row, and a landscape window with wider rows and a
 // shorter view.
-class LevelGridShapes : public LevelGrid, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class LevelGridShapes : public LevelGrid,
+                        public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(LevelGridShapes, ThreeHundredLevelsInEveryModeOpenInOrderAndTheLastIsInReach) {
   constexpr int kLevels = 300;
@@ -173,7 +174,8 @@ TEST_P(LevelGridShapes, ThreeHundredLevelsInEveryModeOpenInOrderAndTheLastIsInRe
     auto& view = *named("LevelScroll").get<engine::UiScrollView>();
     const engine::ScreenRect port = *view.entity().get<engine::UiRect>()->screen_rect();
     const auto rect_of = [&](int number) {
-      return *tiles[static_cast<std::size_t>(number - 1)]->entity().get<engine::UiRect>()->screen_rect();
+      const TileUI& t = *tiles[static_cast<std::size_t>(number - 1)];
+      return *t.entity().get<engine::UiRect>()->screen_rect();
     };
     const auto in_sight = [&](int number) {
       const engine::ScreenRect r = rect_of(number);
