@@ -10,7 +10,8 @@
 namespace tools {
 
 LevelValidator::LevelValidator(rules::SolverOptions options, unsigned jobs)
-    : solver_(options), jobs_(jobs != 0 ? jobs : std::max(1u, std::thread::hardware_concurrency())) {}
+    : solver_(options),
+      jobs_(jobs != 0 ? jobs : std::max(1u, std::thread::hardware_concurrency())) {}
 
 FileCheck LevelValidator::check(const LevelFile& file) const {
   FileCheck check;
@@ -19,16 +20,17 @@ FileCheck LevelValidator::check(const LevelFile& file) const {
   if (!file.ok()) return check;
   const std::vector<rules::SolveResult> results = solve_all(file.maps);
   for (std::size_t i = 0; i < file.maps.size(); ++i) {
-    LevelCheck& level = check.levels.emplace_back(
-        LevelCheck{static_cast<int>(i) + 1, file.maps[i], results[i]});
+    LevelCheck& level =
+        check.levels.emplace_back(LevelCheck{static_cast<int>(i) + 1, file.maps[i], results[i]});
     LevelReport report(file.path, i + 1, check.faults);
     switch (level.result.status) {
       case rules::SolveStatus::Unsolvable:
         report.Add("cannot be won without the extra bottle");
         break;
       case rules::SolveStatus::OutOfBudget:
-        report.Add("the solver gave up after " + std::to_string(level.result.states) +
-                   " states, so its par is not proven; make the level smaller or allow more states");
+        report.Add(
+            "the solver gave up after " + std::to_string(level.result.states) +
+            " states, so its par is not proven; make the level smaller or allow more states");
         break;
       case rules::SolveStatus::Solved: {
         const std::optional<int> stored = file.stored_pars[i];

@@ -48,9 +48,12 @@ rules::Board board_argument(const std::string& text, int capacity) {
 
 std::string status_name(rules::SolveStatus status) {
   switch (status) {
-    case rules::SolveStatus::Solved: return "solved";
-    case rules::SolveStatus::Unsolvable: return "unsolvable";
-    case rules::SolveStatus::OutOfBudget: return "out_of_budget";
+    case rules::SolveStatus::Solved:
+      return "solved";
+    case rules::SolveStatus::Unsolvable:
+      return "unsolvable";
+    case rules::SolveStatus::OutOfBudget:
+      return "out_of_budget";
   }
   return "unknown";
 }
@@ -116,7 +119,9 @@ int SolveCommand::run(const std::vector<std::string>& arguments, const CommandSt
   options.max_states =
       args.number<std::size_t>("--max-states", options.max_states, 1, 1'000'000'000);
   const std::vector<std::string>& files = args.positionals();
-  if (files.size() > 1) throw UsageError("takes one level file, got " + std::to_string(files.size()));
+  if (files.size() > 1) {
+    throw UsageError("takes one level file, got " + std::to_string(files.size()));
+  }
 
   std::optional<rules::Board> board;
   if (const std::optional<std::string> text = args.value("--board")) {
@@ -124,8 +129,12 @@ int SolveCommand::run(const std::vector<std::string>& arguments, const CommandSt
     if (args.has("--level")) throw UsageError("--level needs a level file, not --board");
     board = board_argument(*text, args.number("--capacity", rules::Board::kDefaultCapacity, 1, 8));
   } else {
-    if (files.empty()) throw UsageError("name a level file with --level N, or a board with --board");
-    if (!args.has("--level")) throw UsageError("--level is missing: which level of " + files[0] + "?");
+    if (files.empty()) {
+      throw UsageError("name a level file with --level N, or a board with --board");
+    }
+    if (!args.has("--level")) {
+      throw UsageError("--level is missing: which level of " + files[0] + "?");
+    }
     if (args.has("--capacity")) {
       throw UsageError("--capacity applies to --board only; a level file's bottles hold " +
                        std::to_string(LevelFile::kCapacity));

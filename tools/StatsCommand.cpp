@@ -29,7 +29,7 @@ Row row_of(const LevelCheck& level) {
   }
   std::string par = level.result.solved() ? std::to_string(level.result.pours())
                     : level.result.status == rules::SolveStatus::Unsolvable ? "none"
-                                                                             : "?";
+                                                                            : "?";
   return {level.no, static_cast<int>(colours.size()), board.size(), empty, std::move(par)};
 }
 
@@ -54,7 +54,8 @@ int StatsCommand::run(const std::vector<std::string>& arguments, const CommandSt
   if (args.positionals().size() != 1) {
     throw UsageError("takes one level file, got " + std::to_string(args.positionals().size()));
   }
-  const FileCheck check = ValidateCommand::validator(args).check(LevelFile::read(args.positionals()[0]));
+  const FileCheck check =
+      ValidateCommand::validator(args).check(LevelFile::read(args.positionals()[0]));
   for (const std::string& fault : check.faults) io.err << fault << '\n';
   if (check.levels.empty()) {
     if (check.ok()) io.out << check.path << ": no levels\n";

@@ -58,7 +58,8 @@ int ValidateCommand::run(const std::vector<std::string>& arguments, const Comman
     if (check.ok()) {
       io.out << ", valid\n";
     } else {
-      io.out << ", " << check.faults.size() << (check.faults.size() == 1 ? " fault\n" : " faults\n");
+      io.out << ", " << check.faults.size()
+             << (check.faults.size() == 1 ? " fault\n" : " faults\n");
     }
     ok = ok && check.ok();
   }
