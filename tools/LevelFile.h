@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/scenes/BoardLook.h"
 #include "rules/Board.h"
 
 namespace tools {
@@ -12,7 +13,7 @@ namespace tools {
 // the game's own loader, so a file the tools accept is one the game accepts.
 struct LevelFile {
   // The units one bottle holds in the game.
-  static constexpr int kCapacity = 4;
+  static constexpr int kCapacity = content::BoardLook::kCapacity;
 
   std::string path;
   // Each level's columns, the extra bottle's last; empty when there are errors.
