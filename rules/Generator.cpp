@@ -1,6 +1,7 @@
 #include "rules/Generator.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -26,8 +27,9 @@ void require_between(int value, int low, int high, const std::string& setting) {
 
 void check(const GeneratorSettings& s) {
   require_between(s.capacity, 1, 8, "capacity");
-  // One colour is won before the first pour, so a level needs two.
-  require(s.palette_size >= 2, "palette_size", "at least 2", s.palette_size);
+  // One colour is won before the first pour, so a level needs two; the solver names colours
+  // up to 254.
+  require_between(s.palette_size, 2, 255, "palette_size");
   require_between(s.colours.x, 2, s.palette_size, "_TGRange.x");
   require_between(s.colours.y, s.colours.x, s.palette_size, "_TGRange.y");
   // Without an empty bottle every bottle is full and nothing can be poured; more empty
@@ -48,17 +50,17 @@ int stepped(IntRange range, int index, int count) {
   return range.y >= range.x ? range.x + step : range.x - step;
 }
 
-// x at index 0, y at the last, each value lasting longer than the one before: the k-th
+// x at index 0 rising to y at the last, each value lasting longer than the one before: the k-th
 // value's run is as long as k * k parts of the levels, as puzzles of few colours run out
 // soon and those of many colours do not.
 int widening(IntRange range, int index, int count) {
   if (index == count - 1) return range.y;
-  const long long values = std::abs(range.y - range.x) + 1;
+  const long long values = range.y - range.x + 1;
   // Parts in the runs of the first k values.
   const auto parts = [](long long k) { return k * (k + 1) * (2 * k + 1) / 6; };
   long long step = 0;
   while (step + 1 < values && parts(step + 1) * count <= parts(values) * index) ++step;
-  return range.y >= range.x ? range.x + static_cast<int>(step) : range.x - static_cast<int>(step);
+  return range.x + static_cast<int>(step);
 }
 
 // x at index 0 to y at the last, evenly, rounded to the nearest.
@@ -71,8 +73,7 @@ int spread(IntRange range, int index, int count) {
 }
 
 // The solved board of the shape in colours drawn from the palette, scrambled.
-LevelMap scrambled(RandomStream& random, const LevelShape& shape, int capacity,
-                   int palette_size) {
+LevelMap scrambled(RandomStream& random, const LevelShape& shape, int capacity, int palette_size) {
   std::vector<int> palette(palette_size);
   std::iota(palette.begin(), palette.end(), 0);
   random.shuffle(palette);
@@ -179,13 +180,12 @@ GeneratedLevel Generator::make(int index, const Seen& seen, int previous_par) co
     }
   }
   if (!best) {
-    throw std::runtime_error("level " + std::to_string(index + 1) + ": no winnable level of " +
-                             std::to_string(level_shape.colours) + " colours, " +
-                             std::to_string(level_shape.empties) + " empty bottles and " +
-                             std::to_string(level_shape.scramble) + " exchanges with par " +
-                             std::to_string(previous_par) + " to " +
-                             std::to_string(previous_par + kMostRise) + " in " +
-                             std::to_string(kAttempts) + " candidates");
+    throw std::runtime_error(
+        "level " + std::to_string(index + 1) + ": no winnable level of " +
+        std::to_string(level_shape.colours) + " colours, " + std::to_string(level_shape.empties) +
+        " empty bottles and " + std::to_string(level_shape.scramble) + " exchanges with par " +
+        std::to_string(previous_par) + " to " + std::to_string(previous_par + kMostRise) + " in " +
+        std::to_string(kAttempts) + " candidates");
   }
   return std::move(*best);
 }
@@ -210,7 +210,8 @@ std::vector<GeneratedLevel> Generator::generate_first(
   return levels;
 }
 
-std::vector<GeneratedLevel> Generator::generate(const std::function<void(int, int)>& progress) const {
+std::vector<GeneratedLevel> Generator::generate(
+    const std::function<void(int, int)>& progress) const {
   return generate_first(settings_.count, progress);
 }
 

@@ -67,8 +67,8 @@ class Generator {
   // naming the level it could not make.
   std::vector<GeneratedLevel> generate(const std::function<void(int, int)>& progress = {}) const;
   // The first `count` levels: the same as the start of the whole mode.
-  std::vector<GeneratedLevel> generate_first(int count,
-                                             const std::function<void(int, int)>& progress = {}) const;
+  std::vector<GeneratedLevel> generate_first(
+      int count, const std::function<void(int, int)>& progress = {}) const;
   // The level at `index` that follows `earlier`, the maps of the levels before it, the last
   // of which has par `previous_par` (0 for the first level): what the whole mode would hold
   // there, so one level of a shipped file can be checked without making all before it.

@@ -56,7 +56,8 @@ std::string broken_properties(const GeneratedLevel& level, const rules::LevelSha
   } catch (const std::invalid_argument& e) {
     broken += std::string("the solution breaks the rules: ") + e.what() + "; ";
   }
-  if (level.par != static_cast<int>(level.solution.size())) broken += "par is not the solution's length; ";
+  if (level.par != static_cast<int>(level.solution.size()))
+    broken += "par is not the solution's length; ";
   const rules::SolveResult fewest = rules::Solver().solve(board);
   if (!fewest.solved() || fewest.pours() != level.par) broken += "par is not the fewest pours; ";
   return broken;
@@ -125,8 +126,8 @@ TEST(Generator, TheSameSeedMakesTheSameLevelsAndAnyPartCanBeMadeAlone) {
   EXPECT_NE(maps_of(Generator(small_mode(8)).generate()), maps);
 
   std::vector<std::pair<int, int>> reported;
-  const std::vector<GeneratedLevel> first = generator.generate_first(
-      5, [&](int done, int total) { reported.emplace_back(done, total); });
+  const std::vector<GeneratedLevel> first =
+      generator.generate_first(5, [&](int done, int total) { reported.emplace_back(done, total); });
   ASSERT_EQ(first.size(), 5u);
   EXPECT_EQ(maps_of(first), std::vector<rules::LevelMap>(maps.begin(), maps.begin() + 5));
   EXPECT_EQ(reported.back(), std::make_pair(5, 5));
@@ -153,7 +154,10 @@ TEST(Generator, BadSettingsAreRefusedByName) {
   const std::vector<std::pair<std::function<void(GeneratorSettings&)>, std::string>> cases = {
       {[](GeneratorSettings& s) { s.colours.x = 1; }, "_TGRange.x"},
       {[](GeneratorSettings& s) { s.colours.y = 13; }, "_TGRange.y"},
-      {[](GeneratorSettings& s) { s.colours = {5, 4}; }, "_TGRange.y"},
+      {[](GeneratorSettings& s) {
+         s.colours = {5, 4};
+       },
+       "_TGRange.y"},
       {[](GeneratorSettings& s) { s.empties.x = 0; }, "_ExtHRange.x"},
       {[](GeneratorSettings& s) { s.empties.y = 6; }, "_ExtHRange.y"},
       {[](GeneratorSettings& s) { s.scramble.x = 0; }, "_TSRange.x"},
@@ -161,7 +165,11 @@ TEST(Generator, BadSettingsAreRefusedByName) {
       {[](GeneratorSettings& s) { s.count = 0; }, "_TLCount"},
       {[](GeneratorSettings& s) { s.capacity = 9; }, "capacity"},
       // Three colours and two empty bottles fill two rows; one empty bottle would not.
-      {[](GeneratorSettings& s) { s.colours = {3, 3}; s.empties = {2, 1}; }, "_ExtHRange"},
+      {[](GeneratorSettings& s) {
+         s.colours = {3, 3};
+         s.empties = {2, 1};
+       },
+       "_ExtHRange"},
   };
   for (const auto& [spoil, setting] : cases) {
     GeneratorSettings settings = small_mode(1);

@@ -6,33 +6,22 @@
 #include <set>
 #include <sstream>
 
-#include "tests/rules/Replay.h"
+#include "content/Palette.h"
+#include "content/scenes/BoardLook.h"
+#include "newscrepts/LevelFileLoader.h"
 #include "rules/Generator.h"
-#include "tools/LevelWriter.h"
-#include "rules/ModePlan.h"
 #include "rules/Solver.h"
+#include "tests/rules/Replay.h"
+#include "tools/GeneratorConfig.h"
+#include "tools/LevelWriter.h"
 
-using nlohmann::json;
 using rules::Board;
 
 namespace {
 
-constexpr int kPaletteSize = 12;
-constexpr int kCapacity = 4;
-
-struct ModeRules {
-  const char* name;
-  int fewest_colours;
-  int most_colours;
-  // One row holds up to five slots, the extra bottle's included.
-  bool one_row;
-};
-
-const ModeRules kModes[] = {
-    {"Easy", 2, 3, true},
-    {"Normal", 5, 7, false},
-    {"Hard", 8, 12, false},
-};
+// Levels at the start of each file made again in full; making all of a mode takes seconds,
+// too long for a test run under the sanitizers.
+constexpr int kRemadeLevels = 8;
 
 std::string source_dir() {
   const char* dir = std::getenv("DECANT_SOURCE_DIR");
@@ -46,42 +35,47 @@ std::string read_text(const std::string& path) {
   return text.str();
 }
 
-// Reads one level object, reporting every fault with the file, the level and the key.
-// Returns the columns when the level is well formed.
-std::optional<rules::LevelMap> read_level(const json& level, const std::string& where, int no) {
-  if (!level.is_object() || !level.contains("no") || !level["no"].is_number_integer() ||
-      level["no"] != no) {
-    ADD_FAILURE() << where << ": \"no\" must be the integer " << no;
-    return std::nullopt;
-  }
-  if (!level.contains("map") || !level["map"].is_array() || level["map"].size() < 2) {
-    ADD_FAILURE() << where << ": \"map\" must list at least two columns";
-    return std::nullopt;
-  }
-  rules::LevelMap map;
-  for (std::size_t c = 0; c < level["map"].size(); ++c) {
-    const json& column = level["map"][c];
-    const std::string at = where + ", column " + std::to_string(c + 1);
-    if (!column.is_object() || !column.contains("values") || !column["values"].is_array()) {
-      ADD_FAILURE() << at << ": needs a \"values\" array";
-      return std::nullopt;
+// One shipped mode: its generator and what its level file holds.
+struct ShippedMode {
+  std::string name;
+  rules::Generator generator;
+  std::string text;
+  std::vector<rules::LevelMap> maps;
+  std::vector<int> pars;
+};
+
+std::vector<ShippedMode> shipped_modes() {
+  const tools::GeneratorConfig config =
+      tools::GeneratorConfig::load(source_dir() + "/levels/generator.json");
+  std::vector<ShippedMode> modes;
+  for (const std::string& name : config.modes()) {
+    const std::string file = "levels/" + name + ".json";
+    ShippedMode mode{name,
+                     rules::Generator(tools::GeneratorConfig::to_settings(*config.find(name))),
+                     read_text(source_dir() + "/" + file),
+                     {},
+                     {}};
+    // The game's own loader decides whether the file is fit to play.
+    const LevelFileResult loaded =
+        LevelFileLoader(content::BoardLook::kCapacity, Palette::Count()).Load(file, mode.text);
+    for (const std::string& error : loaded.errors) ADD_FAILURE() << error;
+    for (const Level& level : loaded.group) {
+      rules::LevelMap map;
+      for (const LevelColumn& column : *level.map) map.emplace_back(column.begin(), column.end());
+      mode.maps.push_back(std::move(map));
     }
-    rules::Column units;
-    for (const json& id : column["values"]) {
-      if (!id.is_number_integer() || id < 0 || id >= kPaletteSize) {
-        ADD_FAILURE() << at << ": \"values\" holds " << id.dump() << ", not a palette id";
-        return std::nullopt;
+    // The game skips "par"; it is there for the level tools and these checks.
+    const nlohmann::json root = nlohmann::json::parse(mode.text, nullptr, false);
+    if (!root.is_discarded() && root.contains("levels") && root["levels"].is_array()) {
+      for (const nlohmann::json& level : root["levels"]) {
+        const bool has_par = level.contains("par") && level["par"].is_number_integer();
+        EXPECT_TRUE(has_par) << file << ": level " << mode.pars.size() + 1 << ": no \"par\"";
+        mode.pars.push_back(has_par ? level["par"].get<int>() : -1);
       }
-      units.push_back(id.get<int>());
     }
-    if (units.size() > kCapacity) {
-      ADD_FAILURE() << at << ": " << units.size() << " units do not fit a bottle";
-      return std::nullopt;
-    }
-    map.push_back(std::move(units));
+    modes.push_back(std::move(mode));
   }
-  if (!map.back().empty()) ADD_FAILURE() << where << ": the extra bottle's column must be empty";
-  return map;
+  return modes;
 }
 
 int colour_count(const rules::LevelMap& map) {
@@ -92,49 +86,64 @@ int colour_count(const rules::LevelMap& map) {
 
 }  // namespace
 
-TEST(ShippedLevels, EveryLevelIsWellFormedAndWinnableWithoutTheExtraBottle) {
-  for (const ModeRules& mode : kModes) {
-    const std::string file = std::string(mode.name) + ".json";
-    const json root = json::parse(read_text(source_dir() + "/levels/" + file), nullptr, false);
-    ASSERT_FALSE(root.is_discarded()) << file << ": not valid JSON";
-    ASSERT_TRUE(root.is_object() && root.contains("levels") && root["levels"].is_array())
-        << file << ": needs a \"levels\" array";
-    const json& levels = root["levels"];
-    EXPECT_GE(levels.size(), 30u) << file;
+TEST(ShippedLevels, EveryLevelIsFreshWinnableAtItsParAndNoEasierThanTheOneBefore) {
+  for (const ShippedMode& mode : shipped_modes()) {
+    const std::string file = "levels/" + mode.name + ".json";
+    const rules::GeneratorSettings& settings = mode.generator.settings();
+    ASSERT_EQ(static_cast<int>(mode.maps.size()), settings.count) << file;
+    ASSERT_EQ(mode.pars.size(), mode.maps.size()) << file;
+    std::set<std::vector<rules::Column>> seen;
+    bool two_rows = false;
+    for (std::size_t n = 0; n < mode.maps.size(); ++n) {
+      const std::string where = file + ": level " + std::to_string(n + 1);
+      const rules::LevelMap& map = mode.maps[n];
+      const int colours = colour_count(map);
+      EXPECT_GE(colours, settings.colours.x) << where;
+      EXPECT_LE(colours, settings.colours.y) << where;
+      EXPECT_EQ(colours, mode.generator.shape(static_cast<int>(n)).colours) << where;
+      EXPECT_TRUE(map.size() > 5 || !two_rows) << where << ": back to one row";
+      two_rows = map.size() > 5;
+      EXPECT_TRUE(seen.insert(rules::Generator::puzzle_key(map, settings.capacity)).second)
+          << where << ": the same puzzle as an earlier level";
 
-    int previous_moves = 0;
-    for (std::size_t n = 0; n < levels.size(); ++n) {
-      const int no = static_cast<int>(n) + 1;
-      const std::string where = file + " level " + std::to_string(no);
-      const auto map = read_level(levels[n], where, no);
-      if (!map) continue;
-
-      const int colours = colour_count(*map);
-      EXPECT_GE(colours, mode.fewest_colours) << where;
-      EXPECT_LE(colours, mode.most_colours) << where;
-      EXPECT_EQ(map->size() <= 5, mode.one_row) << where << ": " << map->size() << " slots";
-
-      const Board board = Board::from_level(*map, kCapacity);
+      const Board board = Board::from_level(map, settings.capacity);
       EXPECT_FALSE(board.is_won()) << where << ": already won";
-      const rules::SolveResult result = rules::Solver().solve(board);
-      ASSERT_TRUE(result.solved()) << where << ": no solution on " << rules::describe(board);
-      EXPECT_TRUE(rules_test::replay(board, result.moves).is_won()) << where;
-      // The solver finds shortest solutions, so their lengths are the levels' own.
-      const int moves = static_cast<int>(result.moves.size());
-      EXPECT_GE(moves, previous_moves) << where << ": easier than the level before";
-      previous_moves = moves;
+      const rules::SolveResult fewest = rules::Solver().solve(board);
+      ASSERT_TRUE(fewest.solved() && fewest.proven_fewest)
+          << where << ": no proven solution for " << rules::describe(board);
+      EXPECT_TRUE(rules_test::replay(board, fewest.moves).is_won()) << where;
+      EXPECT_EQ(mode.pars[n], fewest.pours())
+          << where << ": the stored par is not the fewest pours";
+      if (n > 0) {
+        EXPECT_GE(mode.pars[n], mode.pars[n - 1]) << where << ": easier than the level before";
+      }
     }
   }
 }
 
-TEST(ShippedLevels, FilesAreWhatTheGeneratorMakes) {
-  for (const rules::ModePlan& plan : rules::shipped_mode_plans()) {
+TEST(ShippedLevels, FilesAreWhatTheGeneratorMakesFromTheShippedSettings) {
+  for (const ShippedMode& mode : shipped_modes()) {
+    const std::string file = "levels/" + mode.name + ".json";
+    ASSERT_GT(mode.maps.size(), static_cast<std::size_t>(kRemadeLevels)) << file;
     std::vector<rules::LevelMap> maps;
-    for (const rules::GeneratedLevel& level : rules::Generator::generate_mode(plan)) {
+    std::vector<int> pars;
+    for (const rules::GeneratedLevel& level : mode.generator.generate_first(kRemadeLevels)) {
       maps.push_back(level.map);
+      pars.push_back(level.par);
     }
-    EXPECT_EQ(read_text(source_dir() + "/levels/" + plan.name + ".json"),
-              tools::LevelWriter::to_json(maps))
-        << plan.name << ".json differs from the generator's output: run decant-levelgen levels";
+    // The file's text up to the end of the last level made again, byte for byte.
+    std::string start = tools::LevelWriter::to_json(maps, pars);
+    start.erase(start.rfind("]}") + 2);
+    EXPECT_EQ(mode.text.substr(0, start.size()), start)
+        << file << " differs from the generator's output: run decant-levels generate";
+
+    // Later levels made from the file's own earlier ones, as the whole run would make them.
+    const int count = static_cast<int>(mode.maps.size());
+    for (int n : {count / 2, count - 1}) {
+      const std::vector<rules::LevelMap> earlier(mode.maps.begin(), mode.maps.begin() + n);
+      const rules::GeneratedLevel level = mode.generator.level(n, earlier, mode.pars[n - 1]);
+      EXPECT_EQ(level.map, mode.maps[n]) << file << ": level " << n + 1;
+      EXPECT_EQ(level.par, mode.pars[n]) << file << ": level " << n + 1;
+    }
   }
 }

@@ -1,0 +1,158 @@
+#include "tools/GeneratorConfig.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "content/Palette.h"
+#include "content/scenes/BoardLook.h"
+#include "newscrepts/GameMode.h"
+#include "rules/Generator.h"
+
+namespace tools {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Errors name the file and the key as a path of names, "Hard._TGRange.y".
+class Reader {
+ public:
+  explicit Reader(std::string path) : path_(std::move(path)) {}
+
+  [[noreturn]] void fail(const std::string& key, const std::string& what) const {
+    throw std::runtime_error(path_ + ": " + (key.empty() ? "" : key + ": ") + what);
+  }
+
+  const Json& member(const Json& object, const std::string& key, const std::string& name) const {
+    const auto found = object.find(name);
+    if (found == object.end()) fail(key + "." + name, "missing");
+    return *found;
+  }
+
+  void only_keys(const Json& object, const std::string& key,
+                 std::initializer_list<std::string_view> names) const {
+    for (const auto& [name, value] : object.items()) {
+      if (std::ranges::find(names, name) == names.end()) fail(key + "." + name, "unknown key");
+    }
+  }
+
+  void require_object(const Json& value, const std::string& key) const {
+    if (!value.is_object()) fail(key, "expected an object, got " + value.dump());
+  }
+
+  std::int32_t integer(const Json& value, const std::string& key) const {
+    constexpr auto low = std::numeric_limits<std::int32_t>::min();
+    constexpr auto high = std::numeric_limits<std::int32_t>::max();
+    if (!value.is_number_integer() ||
+        (value.is_number_unsigned() &&
+         value.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) ||
+        (!value.is_number_unsigned() && value.get<std::int64_t>() < low)) {
+      fail(key, "expected an integer, got " + value.dump());
+    }
+    return value.get<std::int32_t>();
+  }
+
+  Lvl_Generator::IntPair pair(const Json& object, const std::string& key,
+                              std::string_view name) const {
+    const std::string at = key + "." + std::string(name);
+    const Json& value = member(object, key, std::string(name));
+    require_object(value, at);
+    only_keys(value, at, {"x", "y"});
+    return {integer(member(value, at, "x"), at + ".x"), integer(member(value, at, "y"), at + ".y")};
+  }
+
+  std::uint64_t seed(const Json& object, const std::string& key) const {
+    const Json& value = member(object, key, "seed");
+    if (!value.is_number_unsigned()) {
+      fail(key + ".seed", "expected a whole number from 0 to " +
+                              std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", got " +
+                              value.dump());
+    }
+    return value.get<std::uint64_t>();
+  }
+
+ private:
+  std::string path_;
+};
+
+Json parse_json(const Reader& reader, std::string_view text) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    // The library starts its text with its own error code, of no use to a designer.
+    const std::string what = e.what();
+    const auto end = what.find("] ");
+    reader.fail("", "not valid JSON: " + (end == std::string::npos ? what : what.substr(end + 2)));
+  }
+}
+
+}  // namespace
+
+GeneratorConfig GeneratorConfig::load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return parse(path, text.str());
+}
+
+GeneratorConfig GeneratorConfig::parse(const std::string& path, std::string_view text) {
+  const Reader reader(path);
+  const Json root = parse_json(reader, text);
+  if (!root.is_object()) reader.fail("", "expected an object of modes, got " + root.dump());
+  GeneratorConfig config;
+  for (const auto& [name, object] : root.items()) {
+    const bool known = std::ranges::any_of(
+        AllGameModes, [&](GameMode mode) { return GameModeName(mode) == name; });
+    if (!known) reader.fail(name, "not a mode (expected Easy, Normal or Hard)");
+    reader.require_object(object, name);
+    reader.only_keys(object, name,
+                     {"seed", Lvl_Generator::TG_RANGE, Lvl_Generator::EH_RANGE,
+                      Lvl_Generator::TSWAP_RANGE, Lvl_Generator::TL_COUNT});
+    Mode mode;
+    mode.seed = reader.seed(object, name);
+    mode.settings._TGRange = reader.pair(object, name, Lvl_Generator::TG_RANGE);
+    mode.settings._ExtHRange = reader.pair(object, name, Lvl_Generator::EH_RANGE);
+    mode.settings._TSRange = reader.pair(object, name, Lvl_Generator::TSWAP_RANGE);
+    const std::string count(Lvl_Generator::TL_COUNT);
+    mode.settings._TLCount = reader.integer(reader.member(object, name, count), name + "." + count);
+    // The generator knows which values can make levels; its message starts with the
+    // setting at fault.
+    try {
+      const rules::Generator check(to_settings(mode));
+    } catch (const std::invalid_argument& e) {
+      throw std::runtime_error(path + ": " + name + "." + e.what());
+    }
+    config.modes_.emplace_back(name, mode);
+  }
+  return config;
+}
+
+const GeneratorConfig::Mode* GeneratorConfig::find(const std::string& mode) const {
+  const auto found = std::ranges::find(modes_, mode, &std::pair<std::string, Mode>::first);
+  return found == modes_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> GeneratorConfig::modes() const {
+  std::vector<std::string> names;
+  for (const auto& entry : modes_) names.push_back(entry.first);
+  return names;
+}
+
+rules::GeneratorSettings GeneratorConfig::to_settings(const Mode& mode) {
+  const Lvl_Generator& s = mode.settings;
+  rules::GeneratorSettings settings;
+  settings.colours = {s._TGRange.x, s._TGRange.y};
+  settings.empties = {s._ExtHRange.x, s._ExtHRange.y};
+  settings.scramble = {s._TSRange.x, s._TSRange.y};
+  settings.count = s._TLCount;
+  settings.seed = mode.seed;
+  settings.capacity = content::BoardLook::kCapacity;
+  settings.palette_size = Palette::Count();
+  return settings;
+}
+
+}  // namespace tools
