@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "tools/CommandStreams.h"
+#include "tools/GenerateCommand.h"
 #include "tools/SolveCommand.h"
 #include "tools/StatsCommand.h"
 #include "tools/UsageError.h"
@@ -19,10 +20,11 @@ struct Command {
   int (*run)(const std::vector<std::string>&, const CommandStreams&);
 };
 
-constexpr std::array<Command, 3> kCommands{{
+constexpr std::array<Command, 4> kCommands{{
     {"validate", ValidateCommand::usage, ValidateCommand::run},
     {"solve", SolveCommand::usage, SolveCommand::run},
     {"stats", StatsCommand::usage, StatsCommand::run},
+    {"generate", GenerateCommand::usage, GenerateCommand::run},
 }};
 
 bool asks_for_help(const std::vector<std::string>& args) {
@@ -39,9 +41,10 @@ const char* LevelsCommand::usage() {
          "Checks, solves, measures and makes the level files of the game.\n"
          "\n"
          "commands:\n"
-         "  validate FILE...   check level files as the game loads them and prove each level's par\n"
+         "  validate FILE...   check level files as the game loads them; prove every par\n"
          "  solve              the fewest pours for a level of a file or a board given as JSON\n"
          "  stats FILE         colours, bottles and par of every level, as a table\n"
+         "  generate           make a mode's level file from the generator settings\n"
          "\n"
          "  -h, --help         this text; \"decant-levels COMMAND --help\" for a command's own\n"
          "  --version          the tool's version\n"
@@ -52,7 +55,8 @@ const char* LevelsCommand::usage() {
 int LevelsCommand::run(const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) const {
   if (args.empty()) {
-    err << "decant-levels: name a command: validate, solve or stats (see decant-levels --help)\n";
+    err << "decant-levels: name a command: validate, solve, stats or generate"
+           " (see decant-levels --help)\n";
     return 2;
   }
   const std::string& name = args[0];
@@ -64,7 +68,8 @@ int LevelsCommand::run(const std::vector<std::string>& args, std::ostream& out,
     out << "decant-levels " << settings_.version << '\n';
     return 0;
   }
-  const auto command = std::ranges::find_if(kCommands, [&](const Command& c) { return name == c.name; });
+  const auto command =
+      std::ranges::find_if(kCommands, [&](const Command& c) { return name == c.name; });
   if (command == kCommands.end()) {
     err << "decant-levels: unknown command \"" << name << "\" (see decant-levels --help)\n";
     return 2;
