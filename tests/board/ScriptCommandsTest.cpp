@@ -26,30 +26,27 @@ class BoardScript : public ::testing::Test {
 };
 
 TEST_F(BoardScript, PlaysALevelToItsWin) {
-  // Easy 3: [3,3] [3,1,1] [1,1,3] [] [], the last column for the extra bottle.
+  // Easy 3: [11,11,11,10] [10,10,10,11] [] [] [], the last column for the extra bottle.
   const char* script = R"(
 start Easy 3
 expect-state Playing
-expect-board [[3,3],[3,1,1],[1,1,3],[]]
+expect-board [[11,11,11,10],[10,10,10,11],[],[]]
 tap-bottle 1
-tap-bottle 3
+tap-bottle 2
 wait 1.5
-expect-board [[3,3],[3],[1,1,3],[1,1]]
+expect-board [[11,11,11,10],[10,10,10],[11],[]]
 undo
-expect-board [[3,3],[3,1,1],[1,1,3],[]]
+expect-board [[11,11,11,10],[10,10,10,11],[],[]]
 tap-bottle 1
-tap-bottle 3
+tap-bottle 2
 wait 1.5
-tap-bottle 1
 tap-bottle 0
+tap-bottle 1
 wait 1.5
 tap-bottle 2
 tap-bottle 0
 wait 1.5
-tap-bottle 2
-tap-bottle 3
-wait 1.5
-expect-board [[3,3,3,3],[],[],[1,1,1,1]]
+expect-board [[11,11,11,11],[10,10,10,10],[],[]]
 expect-state Over
 progress Easy
 )";
@@ -68,9 +65,9 @@ TEST_F(BoardScript, PrintsTheBoardAsOneJsonLine) {
   EXPECT_EQ(line["state"], "Playing");
   EXPECT_EQ(line["isTra"], false);
   ASSERT_EQ(line["bottles"].size(), 4u);
-  EXPECT_EQ(line["bottles"][0]["bands"], nlohmann::json::parse("[[3,2]]"));
+  EXPECT_EQ(line["bottles"][0]["bands"], nlohmann::json::parse("[[11,3],[10,1]]"));
   EXPECT_EQ(line["bottles"][0]["lifted"], true);
-  EXPECT_EQ(line["bottles"][1]["bands"], nlohmann::json::parse("[[3,1],[1,2]]"));
+  EXPECT_EQ(line["bottles"][1]["bands"], nlohmann::json::parse("[[10,3],[11,1]]"));
   EXPECT_EQ(line["bottles"][3]["bands"], nlohmann::json::parse("[]"));
 }
 
@@ -80,7 +77,7 @@ TEST_F(BoardScript, FailsWithAReasonOnAWrongBoardOrABadArgument) {
     const char* reason;
   };
   const Case cases[] = {
-      {"start Easy 3\nexpect-board [[3,3]]\n", "the board is [[3,3],[3,1,1],[1,1,3],[]]"},
+      {"start Easy 3\nexpect-board [[3,3]]\n", "the board is [[11,11,11,10],[10,10,10,11],[],[]]"},
       {"start Easy 3\nexpect-state Over\n", "the board is Playing, not Over"},
       {"start Easy 3\nexpect-state Won\n", "no state is named \"Won\""},
       {"start Easy 3\ntap-bottle 4\n", "there is no bottle 4"},

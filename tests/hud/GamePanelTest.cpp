@@ -43,9 +43,9 @@ TEST(GamePanel, UndoTakesBackThePourAndIsOfferedOnlyWhileThereIsOne) {
   s.play(GameMode::Easy, 1);
   const auto undo = s.named("UndoButton").get<engine::UiButton>();
   EXPECT_FALSE(undo->interactable);
-  s.h().tap(s.screen_of(1));
-  s.h().frames(12);
   s.h().tap(s.screen_of(0));
+  s.h().frames(12);
+  s.h().tap(s.screen_of(2));
   s.h().seconds(1.5f);
   ASSERT_TRUE(s.board().HaveUndo());
   EXPECT_TRUE(undo->interactable);
@@ -122,9 +122,9 @@ TEST(GamePanel, EscapePausesAndResumesAndZTakesBackAPour) {
     s.h().frames(1);
     engine::Input::feed_key(key, false);
   };
-  s.h().tap(s.screen_of(1));
-  s.h().frames(12);
   s.h().tap(s.screen_of(0));
+  s.h().frames(12);
+  s.h().tap(s.screen_of(2));
   s.h().seconds(1.5f);
   ASSERT_TRUE(s.board().HaveUndo());
 
