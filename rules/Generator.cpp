@@ -97,6 +97,11 @@ LevelMap scrambled(RandomStream& random, const LevelShape& shape, int capacity, 
   return map;
 }
 
+// "1 exchange", "2 exchanges"
+std::string counted(int n, const std::string& thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 bool has_complete_bottle(const Board& board) {
   return std::ranges::any_of(board.columns(), [&](const Column& column) {
     return static_cast<int>(column.size()) == board.capacity() && band_count(column) == 1;
@@ -180,12 +185,15 @@ GeneratedLevel Generator::make(int index, const Seen& seen, int previous_par) co
     }
   }
   if (!best) {
-    throw std::runtime_error(
-        "level " + std::to_string(index + 1) + ": no winnable level of " +
-        std::to_string(level_shape.colours) + " colours, " + std::to_string(level_shape.empties) +
-        " empty bottles and " + std::to_string(level_shape.scramble) + " exchanges with par " +
-        std::to_string(previous_par) + " to " + std::to_string(previous_par + kMostRise) + " in " +
-        std::to_string(kAttempts) + " candidates");
+    const std::string pars = previous_par == 0
+                                 ? "any par"
+                                 : "par " + std::to_string(previous_par) + " to " +
+                                       std::to_string(previous_par + kMostRise);
+    throw std::runtime_error("level " + std::to_string(index + 1) + ": no winnable level of " +
+                             counted(level_shape.colours, "colour") + ", " +
+                             counted(level_shape.empties, "empty bottle") + " and " +
+                             counted(level_shape.scramble, "exchange") + " with " + pars +
+                             " in " + std::to_string(kAttempts) + " candidates");
   }
   return std::move(*best);
 }

@@ -195,7 +195,7 @@ TEST(Generator, NamesTheLevelItCannotMake) {
     FAIL() << "expected an error";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()).rfind("level ", 0), 0u) << e.what();
-    EXPECT_NE(std::string(e.what()).find("2 colours, 2 empty bottles and 1 exchanges"),
+    EXPECT_NE(std::string(e.what()).find("2 colours, 2 empty bottles and 1 exchange with par"),
               std::string::npos)
         << e.what();
   }
