@@ -51,6 +51,22 @@ class Entity : public Lifetime {
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return make_ref(*t);
     return {};
   }
+  // The first live component that is a T, or nullptr: get() without building a Ref, for
+  // look-ups made many times a frame (the interface's layout). The answer is remembered
+  // until a component is added to the entity or a destroyed one is cleared away, so the
+  // pointer is for the caller's immediate use only.
+  template <class T>
+  T* find() const {
+    forget_found_if_stale();
+    for (Found& f : found_)
+      if (f.type == &found_key<T>) {
+        // One destroyed since: a later T may be the first live one now.
+        if (f.owner && !f.owner->alive()) f = first_live<T>();
+        return static_cast<T*>(f.part);
+      }
+    found_.push_back(first_live<T>());
+    return static_cast<T*>(found_.back().part);
+  }
   // Every live component that is a T.
   template <class T>
   std::vector<Ref<T>> get_all() const {
@@ -95,12 +111,36 @@ class Entity : public Lifetime {
   }
   void attach(std::unique_ptr<Component> component);
 
+  // One address per type asked for, to tell the remembered answers apart.
+  template <class T>
+  static constexpr char found_key = 0;
+  struct Found {
+    const char* type;
+    Component* owner;  // one of components_, or nullptr when there is no live T
+    void* part;        // the owner seen as the T asked for
+  };
+  template <class T>
+  Found first_live() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return {&found_key<T>, c.get(), t};
+    return {&found_key<T>, nullptr, nullptr};
+  }
+  // Components are only ever appended (attach clears found_) or, once destroyed, erased
+  // together later; so while the count is unchanged every remembered pointer is still owned.
+  void forget_found_if_stale() const {
+    if (found_count_ == components_.size()) return;
+    found_.clear();
+    found_count_ = components_.size();
+  }
+
   World* world_;
   std::string name_;
   Transform transform_;
   bool active_ = true;
   bool kept_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Found> found_;
+  mutable std::size_t found_count_ = 0;
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ class UiSystem : public System, public DrawSource {
   // Reference pixels the pointer may move while pressed in a scroll view before it drags.
   float drag_threshold = 24;
 
+  UiSystem();
+  ~UiSystem() override;
+
   void late(World& world) override;
   int draw_order() const override { return 100; }
   void draw(World& world, DrawList& out) override;
@@ -48,12 +51,17 @@ class UiSystem : public System, public DrawSource {
   void end_press(const std::vector<UiNode>& nodes, Vec2 at);
   void scroll_wheel(const std::vector<UiNode>& nodes, Vec2 at, float amount);
   Entity* shown_pressed(const std::vector<UiNode>& nodes) const;
+  // Lays the interface out afresh into the kept storage, which `use` borrows for the call.
+  template <class Use>
+  void with_nodes(World& world, Use use);
 
   bool pressing_ = false;
   bool dragging_ = false;
   Ref<Entity> press_target_;
   Ref<UiScrollView> press_view_;
   Vec2 press_at_, last_at_;
+  // Storage only, empty between calls: the nodes name entities of one pass alone.
+  std::vector<UiNode> spare_nodes_;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ void Entity::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.entity_ = this;
   components_.push_back(std::move(component));
+  // A new part may be the first of its kind: what find() remembered no longer holds.
+  found_.clear();
   Lifecycle::wake(c);
 }
 

@@ -18,7 +18,7 @@ template <class Found>
 Entity* nearest(Entity* from, Found found) {
   for (Entity* e = from; e; e = parent_of(*e)) {
     if (found(*e)) return e;
-    if (e->get<UiCanvas>()) break;
+    if (e->find<UiCanvas>()) break;
   }
   return nullptr;
 }

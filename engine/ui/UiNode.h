@@ -18,6 +18,8 @@ struct UiNode {
   std::optional<ScreenRect> clip;
   // True when the widget stops the pointer (button, receiver, scroll view, opaque image).
   bool catches = false;
+  // The opacity it is drawn with: AlphaGroup::effective_alpha of its entity.
+  float alpha = 1;
 
   bool hit(Vec2 p) const { return catches && screen.contains(p) && (!clip || clip->contains(p)); }
 };

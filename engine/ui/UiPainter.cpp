@@ -5,7 +5,6 @@
 
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiPart.h"
-#include "platform/AlphaGroup.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
@@ -59,26 +58,26 @@ void paint_sliced(const UiNode& node, const UiImage& image, Color color, DrawLis
     }
 }
 
-void paint_image(const UiNode& node, const UiImage& image, bool pressed, float alpha,
-                 DrawList& out) {
+void paint_image(const UiNode& node, const UiImage& image, bool pressed, DrawList& out) {
   Color color = image.color;
-  color.a *= alpha;
+  // A panel fading in or out takes every widget below it along.
+  color.a *= node.alpha;
   if (const UiButton* button = ui_part<UiButton>(*node.entity))
     color = multiply(color, button->tint(pressed));
-  if (color.a <= 0 || hidden(node.screen, node.clip)) return;
+  if (color.a <= 0) return;
   if (image.slice)
     paint_sliced(node, image, color, out);
   else
     out.add(quad(image, color, node.screen, node.clip));
 }
 
-void paint_text(const UiNode& node, const UiText& text, float alpha, DrawList& out) {
-  if (text.text.empty() || alpha <= 0 || hidden(node.screen, node.clip)) return;
+void paint_text(const UiNode& node, const UiText& text, DrawList& out) {
+  if (text.text.empty() || node.alpha <= 0) return;
   TextCommand t;
   t.text = text.text;
   t.size_px = text.size * std::abs(node.scale.y);
   t.color = text.color;
-  t.color.a *= alpha;
+  t.color.a *= node.alpha;
   t.box = node.screen;
   t.align = text.align;
   t.wrap = text.wrap;
@@ -90,13 +89,11 @@ void paint_text(const UiNode& node, const UiText& text, float alpha, DrawList& o
 }  // namespace
 
 void UiPainter::paint(const UiNode& node, bool pressed, DrawList& out) {
-  const UiImage* image = ui_part<UiImage>(*node.entity);
-  const UiText* text = ui_part<UiText>(*node.entity);
-  if (!image && !text) return;
-  // A panel fading in or out takes every widget below it along.
-  const float alpha = AlphaGroup::effective_alpha(*node.entity);
-  if (image) paint_image(node, *image, pressed, alpha, out);
-  if (text) paint_text(node, *text, alpha, out);
+  // Wholly outside its clip, as most of a long scrolled list is: nothing would be drawn.
+  if (hidden(node.screen, node.clip)) return;
+  if (const UiImage* image = ui_part<UiImage>(*node.entity))
+    paint_image(node, *image, pressed, out);
+  if (const UiText* text = ui_part<UiText>(*node.entity)) paint_text(node, *text, out);
 }
 
 }  // namespace engine

@@ -9,22 +9,37 @@
 
 namespace engine {
 
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+template <class Use>
+void UiSystem::with_nodes(World& world, Use use) {
+  // Taken out while in use: a listener reaching this system again lays out into its own.
+  std::vector<UiNode> nodes = std::move(spare_nodes_);
+  UiLayout::nodes(world, nodes);
+  use(static_cast<const std::vector<UiNode>&>(nodes));
+  nodes.clear();
+  spare_nodes_ = std::move(nodes);
+}
+
 void UiSystem::late(World& world) {
-  // Systems' input() runs before the frame's events become current, so the pointer is read
-  // here, after the hooks: the listeners then run in the frame the pointer came up.
-  const std::vector<UiNode> nodes = UiLayout::nodes(world);
-  const Vec2 at = Input::pointer_position();
-  // The wheel goes first: click listeners may destroy widgets the nodes still name.
-  if (const float wheel = Input::wheel(); wheel != 0) scroll_wheel(nodes, at, wheel);
-  if (Input::pointer_went_down()) begin_press(nodes, at);
-  follow_drag(nodes, at);
-  if (Input::pointer_went_up()) end_press(nodes, at);
+  with_nodes(world, [&](const std::vector<UiNode>& nodes) {
+    // Systems' input() runs before the frame's events become current, so the pointer is
+    // read here, after the hooks: the listeners then run in the frame the pointer came up.
+    const Vec2 at = Input::pointer_position();
+    // The wheel goes first: click listeners may destroy widgets the nodes still name.
+    if (const float wheel = Input::wheel(); wheel != 0) scroll_wheel(nodes, at, wheel);
+    if (Input::pointer_went_down()) begin_press(nodes, at);
+    follow_drag(nodes, at);
+    if (Input::pointer_went_up()) end_press(nodes, at);
+  });
 }
 
 void UiSystem::draw(World& world, DrawList& out) {
-  const std::vector<UiNode> nodes = UiLayout::nodes(world);
-  const Entity* held = shown_pressed(nodes);
-  for (const UiNode& node : nodes) UiPainter::paint(node, node.entity == held, out);
+  with_nodes(world, [&](const std::vector<UiNode>& nodes) {
+    const Entity* held = shown_pressed(nodes);
+    for (const UiNode& node : nodes) UiPainter::paint(node, node.entity == held, out);
+  });
 }
 
 bool UiSystem::click(Entity& target) {
