@@ -1,0 +1,213 @@
+#include "rules/Search.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace rules {
+namespace {
+
+using packed::Bottle;
+using State = std::vector<Bottle>;
+
+State pack(const Board& board) {
+  State state;
+  for (const Column& column : board.columns()) {
+    Bottle b = 0;
+    for (std::size_t k = 0; k < column.size(); ++k) {
+      b |= static_cast<Bottle>(column[k] + 1) << (8 * k);
+    }
+    state.push_back(b);
+  }
+  return state;
+}
+
+void sort_bottles(State& state) {
+  // Only two bottles changed, so insertion sort is nearly linear here.
+  for (std::size_t i = 1; i < state.size(); ++i) {
+    const Bottle b = state[i];
+    std::size_t j = i;
+    for (; j > 0 && state[j - 1] > b; --j) state[j] = state[j - 1];
+    state[j] = b;
+  }
+}
+
+// A lower bound on the pours still needed: every band that sits on another colour must
+// move at least once, and so must all but one of the bottom bands of each colour; that
+// is the bands on the board less the colours found at the bottom of some bottle. One pour
+// starts moving at most one such band, so the bound drops by at most 1 per pour; and it
+// is 0 exactly on a won board. That makes the first solution the plain search finds a
+// shortest one.
+int estimate_of(const State& state) {
+  int bands = 0;
+  std::array<std::uint64_t, 4> bottoms{};
+  int bottom_colours = 0;
+  for (Bottle b : state) {
+    if (b == 0) continue;
+    bands += packed::band_count(b);
+    const unsigned code = packed::unit(b, 0);
+    std::uint64_t& word = bottoms[code / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (code % 64);
+    if ((word & bit) == 0) {
+      word |= bit;
+      ++bottom_colours;
+    }
+  }
+  return bands - bottom_colours;
+}
+
+}  // namespace
+
+Search::Search(const Board& board, const SolverOptions& options)
+    : board_(board),
+      options_(options),
+      root_(pack(board)),
+      colours_(root_),
+      table_(root_.size(), board.capacity(), colours_.largest_code),
+      current_(root_.size()),
+      child_(root_.size()),
+      facts_(root_.size()) {}
+
+SolveResult Search::run() {
+  SolveResult result;
+  if (board_.is_won()) {
+    result.status = SolveStatus::Solved;
+    result.proven_fewest = true;
+    return result;
+  }
+  if (colours_.some_overflow(board_.capacity())) return result;
+
+  sort_bottles(root_);
+  table_.insert(root_);
+  nodes_.push_back({0, 0, 0, 0, false});
+  push(0, estimate_of(root_), 0);
+  const Clock::time_point start = Clock::now();
+  std::uint32_t index = 0;
+  std::size_t expansions = 0;
+  while (open_.pop(index)) {
+    if (nodes_[index].expanded) continue;
+    nodes_[index].expanded = true;
+    if (expand(index)) {
+      result.status = SolveStatus::Solved;
+      result.moves = moves_to(goal_);
+      result.proven_fewest = !options_.quick;
+      break;
+    }
+    if (out_of_budget(++expansions, start)) {
+      result.status = SolveStatus::OutOfBudget;
+      break;
+    }
+  }
+  result.states = table_.size();
+  result.peak_bytes = table_.bytes() + nodes_.capacity() * sizeof(Node) + open_.bytes();
+  return result;
+}
+
+bool Search::out_of_budget(std::size_t expansions, Clock::time_point start) const {
+  if (table_.size() >= options_.max_states) return true;
+  return options_.time_budget.count() > 0 && expansions % 256 == 0 &&
+         Clock::now() - start >= options_.time_budget;
+}
+
+void Search::push(int depth, int estimate, std::uint32_t node) {
+  // The quick search follows the estimate alone; the full one the length of the whole
+  // line, nearest the goal first among equals.
+  open_.push(options_.quick ? estimate : depth + estimate, estimate, node);
+}
+
+bool Search::expand(std::uint32_t index) {
+  table_.read(index, current_);
+  const int capacity = board_.capacity();
+  facts_.learn(current_, capacity);
+  const int depth = nodes_[index].depth + 1;
+  const int estimate = estimate_of(current_);
+  const std::size_t n = current_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Bottle source = current_[i];
+    // Equal bottles give the same children; sorting makes them neighbours.
+    if (source == 0 || (i > 0 && current_[i - 1] == source) || colours_.finished(source)) {
+      continue;
+    }
+    const int run = facts_.run(i);
+    const unsigned code = facts_.top(i);
+    const bool single_band = run == facts_.count(i);
+    // How the bound changes: a whole band leaving merges into the target's top band or
+    // starts the bottom band of an empty target; part of a band leaving adds a band.
+    const auto pour_onto = [&](std::size_t j) {
+      const int amount = std::min(run, capacity - facts_.count(j));
+      int change = amount == run ? -1 : 0;
+      // A bottle emptied this way takes its colour off the bottom of one bottle.
+      if (single_band && amount == run && facts_.bottoms(code) == 1) ++change;
+      return try_pour(index, i, j, amount, depth, estimate + change);
+    };
+    for (int j = facts_.first_with_top(code); j >= 0; j = facts_.next_with_top(j)) {
+      if (static_cast<std::size_t>(j) != i && pour_onto(j)) return true;
+    }
+    // The list names one bottle of each run of equal ones, but an equal twin of the source
+    // is a target of its own.
+    const bool twin = i + 1 < n && current_[i + 1] == source && facts_.count(i) < capacity;
+    if (twin && pour_onto(i + 1)) return true;
+    // A whole one-colour bottle poured into an empty one only swaps two bottles, and every
+    // empty target gives the same state; empty bottles sort first. The band moves whole,
+    // so the count of bands stays and its colour may be new at a bottom.
+    if (!single_band && current_[0] == 0 &&
+        try_pour(index, i, 0, run, depth, estimate - (facts_.bottoms(code) == 0 ? 1 : 0))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Search::try_pour(std::uint32_t parent, std::size_t from, std::size_t to, int amount,
+                      int depth, int estimate) {
+  child_ = current_;
+  packed::pour(child_[from], child_[to], amount);
+  sort_bottles(child_);
+  return visit(parent, from, to, depth, estimate);
+}
+
+bool Search::visit(std::uint32_t parent, std::size_t from, std::size_t to, int depth,
+                   int estimate) {
+  const auto [child, added] = table_.insert(child_);
+  const Node node{parent, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                  static_cast<std::uint16_t>(depth), false};
+  if (added) {
+    nodes_.push_back(node);
+  } else if (!nodes_[child].expanded && depth < nodes_[child].depth) {
+    nodes_[child] = node;  // a shorter way to a state still waiting
+  } else {
+    return false;
+  }
+  if (estimate == 0) {
+    // The parent held the lowest total in the frontier and the bound is consistent, so
+    // no line through the rest of the frontier is shorter.
+    goal_ = child;
+    return true;
+  }
+  push(depth, estimate, child);
+  return false;
+}
+
+// Replays the pours from the root in the board's own bottle order: the stored pours name
+// positions in sorted states, which we map back through the order that sorts the board.
+std::vector<Move> Search::moves_to(std::uint32_t goal) const {
+  std::vector<std::uint32_t> chain;
+  for (std::uint32_t n = goal; n != 0; n = nodes_[n].parent) chain.push_back(n);
+  std::reverse(chain.begin(), chain.end());
+
+  State actual = pack(board_);
+  std::vector<int> order(actual.size());
+  std::vector<Move> moves;
+  for (std::uint32_t n : chain) {
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return actual[a] < actual[b]; });
+    const Move move{order[nodes_[n].from], order[nodes_[n].to]};
+    const int amount = packed::pour_amount(actual[move.from], actual[move.to],
+                                                board_.capacity());
+    packed::pour(actual[move.from], actual[move.to], amount);
+    moves.push_back(move);
+  }
+  return moves;
+}
+
+}  // namespace rules

@@ -1,0 +1,60 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "rules/Board.h"
+#include "rules/ColourTotals.h"
+#include "rules/OpenList.h"
+#include "rules/PackedBottle.h"
+#include "rules/Solver.h"
+#include "rules/StateFacts.h"
+#include "rules/StateTable.h"
+
+namespace rules {
+
+// One run of the solver: the frontier, every state met and how each was first reached. An
+// object of its own so that the expansion reads as a few small steps.
+class Search {
+ public:
+  Search(const Board& board, const SolverOptions& options);
+
+  SolveResult run();
+
+ private:
+  using State = std::vector<packed::Bottle>;
+  using Clock = std::chrono::steady_clock;
+
+  struct Node {
+    std::uint32_t parent;
+    // The pour that led here, as positions in the parent's sorted state.
+    std::uint8_t from;
+    std::uint8_t to;
+    std::uint16_t depth;
+    bool expanded;
+  };
+
+  bool out_of_budget(std::size_t expansions, Clock::time_point start) const;
+  void push(int depth, int estimate, std::uint32_t node);
+  // Adds every useful child of the state; true when one of them is won.
+  bool expand(std::uint32_t index);
+  bool try_pour(std::uint32_t parent, std::size_t from, std::size_t to, int amount, int depth,
+                int estimate);
+  // Records the child reached from `parent`; true when it is won.
+  bool visit(std::uint32_t parent, std::size_t from, std::size_t to, int depth, int estimate);
+  std::vector<Move> moves_to(std::uint32_t goal) const;
+
+  const Board& board_;
+  const SolverOptions& options_;
+  State root_;
+  ColourTotals colours_;
+  StateTable table_;
+  std::vector<Node> nodes_;
+  OpenList open_;
+  State current_;
+  State child_;
+  StateFacts facts_;
+  std::uint32_t goal_ = 0;
+};
+
+}  // namespace rules
