@@ -11,7 +11,8 @@ template <class T>
 void collect_active(const World& world, std::vector<T*>& out) {
   out.clear();
   for (const auto& e : world.entities()) {
-    if (!e->alive() || !e->active_in_hierarchy()) continue;
+    // The memoised look-up passes over the many entities without a T at little cost.
+    if (!e->alive() || !e->find<T>() || !e->active_in_hierarchy()) continue;
     for (const auto& c : e->components())
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive() && c->enabled()) out.push_back(t);
   }
