@@ -11,10 +11,20 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 
 SDL_Color to_sdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+bool software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool upright(const QuadCommand& q) {
+  return q.corners[0].y == q.corners[1].y && q.corners[2].y == q.corners[3].y &&
+         q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x;
+}
+
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), text_(renderer) {}
+    : renderer_(renderer), textures_(renderer), text_(renderer), snap_upright_(software(renderer)) {}
 
 void DrawListPainter::paint(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -51,7 +61,11 @@ void DrawListPainter::add_quad(const QuadCommand& q) {
   const SDL_Color c = to_sdl(q.color);
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
   const int first = static_cast<int>(vertices_.size());
-  for (int i = 0; i < 4; ++i) vertices_.push_back({{q.corners[i].x, q.corners[i].y}, c, uv[i]});
+  const bool snap = snap_upright_ && upright(q);
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 at = snap ? Vec2{std::round(q.corners[i].x), std::round(q.corners[i].y)} : q.corners[i];
+    vertices_.push_back({{at.x, at.y}, c, uv[i]});
+  }
   for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
 }
 

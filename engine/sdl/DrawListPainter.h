@@ -29,6 +29,10 @@ class DrawListPainter {
   TextPainter text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  // The software renderer draws an upright textured quad as a copy of whole pixels, taking
+  // its top and its height apart, so two quads meeting at a fractional edge can leave a row
+  // between them bare; there upright quads are snapped to whole pixels first.
+  bool snap_upright_ = false;
   SDL_Texture* batch_texture_ = nullptr;
   std::optional<ScreenRect> batch_clip_;
 };

@@ -156,4 +156,26 @@ TEST(QuadDrawing, ClipsCutQuadsEvenWhenTheyShareATexture) {
   engine::TextureCatalogue::clear();
 }
 
+// A bottle's bands stack edge to edge at fractional heights; no row between them may show
+// the background.
+TEST(QuadDrawing, TexturedQuadsMeetingAtAFractionalEdgeLeaveNoGap) {
+  engine::TextureCatalogue::clear();
+  render_test::solid_texture("white", {255, 255, 255});
+  engine::SoftwareCanvas canvas(40, 60);
+  DrawList list;
+  const float edges[] = {10.0f, 20.5f, 30.25f, 41.75f};
+  for (int k = 0; k < 3; ++k) {
+    engine::QuadCommand q = square(5, edges[k], 30, Color(1, 0, 0));
+    q.corners[2].y = q.corners[3].y = edges[k + 1];
+    q.texture = "white";
+    list.add(q);
+  }
+  canvas.paint(list);
+  const auto img = canvas.pixels();
+  for (int y = 11; y < 41; ++y) {
+    EXPECT_TRUE(render_test::near(render_test::at(img, {20, float(y)}), {255, 0, 0})) << "row " << y;
+  }
+  engine::TextureCatalogue::clear();
+}
+
 }  // namespace
