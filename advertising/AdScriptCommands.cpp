@@ -26,14 +26,14 @@ void set(const engine::ScriptLine& l) {
     if (value < 0 || value != std::floor(value))
       throw engine::ScriptFailure("ads fail needs a whole number of loads, 0 or more");
     network().fail_next_loads(static_cast<int>(value));
-  } else if (what == "latency") {
-    if (value < 0) throw engine::ScriptFailure("ads latency needs 0 seconds or more");
-    network().set_latency(value);
+  } else if (what == "latency" || what == "cap") {
+    if (value < 0) throw engine::ScriptFailure("ads " + what + " needs 0 seconds or more");
+    what == "latency" ? network().set_latency(value) : network().set_interstitial_cap(value);
   } else if (what == "fill" || what == "showfail") {
     if (value < 0 || value > 1) throw engine::ScriptFailure("ads " + what + " is a chance between 0 and 1");
     what == "fill" ? network().set_fill(value) : network().set_show_failure(value);
   } else {
-    throw engine::ScriptFailure("ads knows fill, fail, latency and showfail, not \"" + what + "\"");
+    throw engine::ScriptFailure("ads knows fill, fail, latency, showfail and cap, not \"" + what + "\"");
   }
 }
 

@@ -68,6 +68,23 @@ class Reader {
     return out;
   }
 
+  // The number under `key`, when it lies in [low, high]; nothing when it is absent, or
+  // with one line when it is something else.
+  std::optional<double> number(const engine::JsonObject& parent, const std::string& key, double low,
+                               double high, const std::string& expected, const std::string& consequence) {
+    const std::optional<engine::JsonValue> v = parent.find(key);
+    if (!v) return std::nullopt;
+    double out = 0;
+    try {
+      out = v->as_double();
+    } catch (const engine::JsonError&) {
+      return malformed(key, expected.c_str(), consequence.c_str()), std::nullopt;
+    }
+    if (!(out >= low && out <= high))
+      return malformed(key, expected.c_str(), consequence.c_str()), std::nullopt;
+    return out;
+  }
+
   void unreadable(const std::string& why) {
     engine::Log::error(source_ + ": " + why + "; ads and store links are off");
   }
@@ -136,6 +153,14 @@ BuildSettings BuildSettings::read(std::string_view text, const std::string& sour
     out.store_.featured = link("featured");
     out.store_.developer_page = link("developer_page");
   }
+
+  const auto whole = [](double seconds) { return std::to_string(static_cast<int>(seconds)); };
+  out.interstitial_cap_ =
+      reader
+          .number(*root, "interstitial_cap_seconds", 0, kLongestInterstitialCap,
+                  "a number of seconds from 0 to " + whole(kLongestInterstitialCap),
+                  "interstitials are paced every " + whole(kDefaultInterstitialCap) + " seconds")
+          .value_or(kDefaultInterstitialCap);
   return out;
 }
 

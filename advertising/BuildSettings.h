@@ -27,6 +27,11 @@ class BuildSettings {
     std::string developer_page;
   };
 
+  // Seconds the ad network lets pass between two interstitials when the file says nothing.
+  static constexpr double kDefaultInterstitialCap = 90;
+  // A longer cap is taken for a slip of units (milliseconds) rather than a wish.
+  static constexpr double kLongestInterstitialCap = 24 * 60 * 60;
+
   // Reads the text of a settings file; `source` names it in the error lines.
   static BuildSettings read(std::string_view text, const std::string& source);
   // Reads a settings file; one that cannot be read turns everything off, with one line.
@@ -43,6 +48,9 @@ class BuildSettings {
   const std::string& user_id() const { return user_id_; }
   const AdUnits& ad_units() const { return ad_units_; }
   const StoreLinks& store() const { return store_; }
+  // The publisher's pacing of interstitials ("interstitial_cap_seconds"): at most one per
+  // this many seconds and none before a first level is finished; 0 turns the pacing off.
+  double interstitial_cap_seconds() const { return interstitial_cap_; }
 
  private:
   bool ads_on_ = false;
@@ -50,4 +58,5 @@ class BuildSettings {
   std::string user_id_;
   AdUnits ad_units_;
   StoreLinks store_;
+  double interstitial_cap_ = kDefaultInterstitialCap;
 };

@@ -6,6 +6,7 @@
 
 #include "app/options/Options.h"
 #include "app/setup/GameSession.h"
+#include "engine/core/LogFile.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/DisplayUnavailable.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
   }
   // Only a script reads the log back; a long session must not keep every line.
   engine::Log::set_capture(o.script.has_value());
+  engine::Log::set_verbose(o.verbose);
+  if (const auto log_file = engine::LogFile::default_path()) engine::Log::write_to_file(*log_file);
   app::GameSession session(o);
   return o.headless ? run_headless(session, o) : run_desktop(session, o);
 }

@@ -76,6 +76,8 @@ function(decant_play_scripts root)
     add_test(NAME script_${name}
              COMMAND sh -c "rm -rf \"$1\" && exec \"$2\" --headless --data-dir \"$1\" --seed 1 --script \"$3\""
                      play "${data}" "$<TARGET_FILE:decant>" "${script}")
-    set_tests_properties(script_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    # The log file goes beside the script's store, never into the home of whoever runs the tests.
+    set_tests_properties(script_${name} PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/script-state/${name}")
   endforeach()
 endfunction()

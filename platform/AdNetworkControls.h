@@ -24,6 +24,10 @@ class AdNetworkControls {
   virtual void set_latency(double seconds) = 0;
   // The chance (0 to 1) that showing a ready advertisement fails.
   virtual void set_show_failure(double chance) = 0;
+  // The publisher's pacing: at most one interstitial per `seconds` of real time, none
+  // before the game's first-level hold is released; an interstitial load it refuses finds
+  // no fill. 0 turns the pacing off.
+  virtual void set_interstitial_cap(double seconds) = 0;
   // The next `count` loads to complete fail, of one format or of any.
   virtual void fail_next_loads(int count, std::optional<AdFormat> only = std::nullopt) = 0;
   // Every load under way completes in the next frame, whatever its latency.

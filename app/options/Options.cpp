@@ -21,10 +21,11 @@ bool parse_size(const std::string& text, int& w, int& h) {
          h >= 64 && w <= 16384 && h <= 16384;
 }
 
-// "fill=0.9,latency=1.5,showfail=0": any subset, each once.
+// "fill=0.9,latency=1.5,showfail=0,cap=90": any subset, each once.
 std::string parse_ads(const std::string& text, AdOptions& ads) {
+  double cap = 0;
   const std::map<std::string, double*> fields{
-      {"fill", &ads.fill}, {"latency", &ads.latency}, {"showfail", &ads.showfail}};
+      {"fill", &ads.fill}, {"latency", &ads.latency}, {"showfail", &ads.showfail}, {"cap", &cap}};
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -34,12 +35,14 @@ std::string parse_ads(const std::string& text, AdOptions& ads) {
     const std::string key = item.substr(0, eq);
     auto it = fields.find(key);
     if (it == fields.end())
-      return "--ads knows fill, latency and showfail, not \"" + key + "\"";
+      return "--ads knows fill, latency, showfail and cap, not \"" + key + "\"";
     double v = 0;
     if (!parse_number(item.substr(eq + 1), v) || !std::isfinite(v) || v < 0)
       return "--ads " + key + " expects a number of 0 or more";
-    if (key != "latency" && v > 1) return "--ads " + key + " is a chance between 0 and 1";
+    if ((key == "fill" || key == "showfail") && v > 1)
+      return "--ads " + key + " is a chance between 0 and 1";
     *it->second = v;
+    if (key == "cap") ads.cap = cap;
     start = comma + 1;
   }
   return {};
@@ -66,6 +69,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--mute") {
       o.mute = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {
@@ -94,7 +99,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(v) || !parse_size(v, o.window_width, o.window_height))
         return fail("--window expects WIDTHxHEIGHT, for example 540x960");
     } else if (a == "--ads") {
-      if (!value(v)) return fail("--ads expects fill=F,latency=S,showfail=F");
+      if (!value(v)) return fail("--ads expects fill=F,latency=S,showfail=F,cap=S");
       if (auto why = parse_ads(v, o.ads); !why.empty()) return fail(why);
     } else if (a == "--play") {
       PlayOptions play;
@@ -128,8 +133,11 @@ Options:
   --screenshot FILE      write the last frame to a PNG file before exiting
   --frames N             stop after N frames
   --play MODE LEVEL      start straight in a level (MODE is Easy, Normal or Hard)
-  --ads fill=F,latency=S,showfail=F
-                         the simulated ad network: fill chance, load seconds, show failure chance
+  --ads fill=F,latency=S,showfail=F,cap=S
+                         the simulated ad network: fill chance, load seconds, show failure
+                         chance, seconds between interstitials (0: no pacing)
+  --verbose              print every log line, not only warnings and errors (the log file
+                         in $XDG_STATE_HOME/decant always has them all)
   --help                 show this text
   --version              show the version
 )";

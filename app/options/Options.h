@@ -7,11 +7,12 @@
 
 namespace app {
 
-// How the simulated ad network behaves (--ads fill=F,latency=S,showfail=F).
+// How the simulated ad network behaves (--ads fill=F,latency=S,showfail=F,cap=S).
 struct AdOptions {
   double fill = 0.9;      // chance that a load finds an ad
   double latency = 1.5;   // seconds until a load completes
   double showfail = 0.0;  // chance that showing a ready ad fails
+  std::optional<double> cap;  // seconds between interstitials; unset: the settings file's
 };
 
 // Straight into a level, for level designers (--play MODE LEVEL).
@@ -30,6 +31,7 @@ struct Options {
   int window_width = 540;
   int window_height = 960;
   bool mute = false;
+  bool verbose = false;
   std::optional<std::filesystem::path> screenshot;
   std::optional<int> frames;
   std::optional<PlayOptions> play;

@@ -17,6 +17,7 @@
 #include "engine/sdl_audio/SdlUrlOpener.h"
 #include "engine/store/PlayerStore.h"
 #include "newscrepts/GameManager.h"
+#include "newscrepts/Level_Manager.h"
 #include "newscrepts/Res_Manager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
@@ -34,6 +35,12 @@ void register_art() {
     engine::TextureCatalogue::add(entry.name, std::move(art.image), {art.pivot_x, art.pivot_y},
                                   art.pixels_per_unit, art.slice);
   }
+}
+
+bool any_level_completed() {
+  for (const GameMode mode : {GameMode::Easy, GameMode::Normal, GameMode::Hard})
+    if (Res_Manager::GetCompletedLevel(mode) > 0) return true;
+  return false;
 }
 
 std::uint64_t clock_seed() {
@@ -65,10 +72,16 @@ void GameSession::add_systems() {
     BuildSettings::use(BuildSettings::load(*options_.levels_dir / "settings.json"));
   else
     BuildSettings::current();
-  world_->add_system(std::make_unique<engine::SimulatedAdNetwork>(
-      *world_, engine::SimulatedAdNetwork::Settings{options_.ads.fill, options_.ads.latency,
-                                                    options_.ads.showfail,
-                                                    options_.seed.value_or(clock_seed())}));
+  auto& network = world_->add_system(std::make_unique<engine::SimulatedAdNetwork>(
+      *world_, engine::SimulatedAdNetwork::Settings{
+                   options_.ads.fill, options_.ads.latency, options_.ads.showfail,
+                   options_.seed.value_or(clock_seed()),
+                   options_.ads.cap.value_or(BuildSettings::current().interstitial_cap_seconds())}));
+  // No full-screen ad before the player has won a level once, here or in an earlier
+  // session: a first impression that is an advertisement loses more players than it earns.
+  auto finished = std::make_shared<bool>(any_level_completed());
+  first_win_ = Level_Manager::LevelCom.subscribe([finished] { *finished = true; });
+  network.hold_interstitials_until([finished] { return *finished; });
 }
 
 void GameSession::use_desktop_services() {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/options/Options.h"
+#include "platform/Event.h"
 #include "platform/Script.h"
 #include "platform/World.h"
 
@@ -35,6 +36,8 @@ class GameSession {
 
   Options options_;
   std::unique_ptr<engine::World> world_;
+  // Lifts the ad network's hold on interstitials at the first win of the session.
+  engine::Subscription first_win_;
 };
 
 }  // namespace app

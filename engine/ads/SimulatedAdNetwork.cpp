@@ -86,6 +86,7 @@ void SimulatedAdNetwork::show(AdFormat format, const std::string& unit, std::str
 
 void SimulatedAdNetwork::open(AdFormat format, const std::string& unit) {
   shown_unit_ = unit;
+  if (format == AdFormat::Interstitial) last_interstitial_ = now();
   countdown_end_ = now() + kRewardSeconds;
   overlay_.open_card(format, {[this] { close_ad(); }, [this] { click_card(); }});
   update_countdown();
@@ -232,8 +233,20 @@ std::optional<AdError> SimulatedAdNetwork::load_outcome(AdFormat format) {
     return kForced;
   }
   if (!key_given_) return kNoKey;
+  if (format == AdFormat::Interstitial && interstitial_paced_out()) return kNoFill;
   if (chance() >= settings_.fill) return kNoFill;
   return std::nullopt;
+}
+
+bool SimulatedAdNetwork::interstitial_paced_out() {
+  if (settings_.interstitial_cap <= 0) return false;
+  if (hold_) {
+    if (!hold_()) return true;
+    hold_ = nullptr;
+  }
+  // Decided when the load completes, not when the ad is shown: a ready interstitial is
+  // always at least a cap after the one before, however long it waits to be shown.
+  return last_interstitial_ && now() < *last_interstitial_ + settings_.interstitial_cap;
 }
 
 void SimulatedAdNetwork::complete_due_loads() {

@@ -24,6 +24,10 @@ namespace engine {
 // advertisement is up. Outcomes come from the network's own seeded generator, so a run with
 // the same seed and the same frames repeats exactly. Events are queued and raised in the
 // frame loop's late step.
+//
+// Like a real network it can pace interstitials for the publisher: with a cap, a load of an
+// interstitial finds no fill until the cap has passed since the last one went on screen,
+// and none at all while the publisher's hold (a first level not yet finished) is on.
 class SimulatedAdNetwork : public AdService, public AdNetworkControls {
  public:
   struct Settings {
@@ -31,6 +35,7 @@ class SimulatedAdNetwork : public AdService, public AdNetworkControls {
     double latency = 1.5;
     double showfail = 0.0;
     std::uint64_t seed = 1;
+    double interstitial_cap = 0;  // seconds between interstitials; 0: no pacing at all
   };
   // How long a rewarded advertisement must run before it earns its reward.
   static constexpr double kRewardSeconds = 5.0;
@@ -48,6 +53,10 @@ class SimulatedAdNetwork : public AdService, public AdNetworkControls {
   void set_fill(double chance) override { settings_.fill = chance; }
   void set_latency(double seconds) override { settings_.latency = seconds; }
   void set_show_failure(double chance) override { settings_.showfail = chance; }
+  void set_interstitial_cap(double seconds) override { settings_.interstitial_cap = seconds; }
+  // While a cap is set, interstitials find no fill until `released` first answers true;
+  // from then on it is not asked again.
+  void hold_interstitials_until(std::function<bool()> released) { hold_ = std::move(released); }
   void fail_next_loads(int count, std::optional<AdFormat> only = std::nullopt) override;
   void complete_loads_now() override;
   std::optional<AdFormat> on_screen() const override { return overlay_.card(); }
@@ -80,6 +89,7 @@ class SimulatedAdNetwork : public AdService, public AdNetworkControls {
   void complete_due_loads();
   // Decides the outcome of one completed load: a failure asked for by a test, or the fill.
   std::optional<AdError> load_outcome(AdFormat format);
+  bool interstitial_paced_out();
   void report_load(AdFormat format, const std::string& unit, const std::optional<AdError>& error);
   void report_display_failure(AdFormat format, const std::string& unit, AdError error);
   void open(AdFormat format, const std::string& unit);
@@ -101,6 +111,8 @@ class SimulatedAdNetwork : public AdService, public AdNetworkControls {
   bool key_given_ = false;
   int forced_any_ = 0;
   std::map<AdFormat, int> forced_;
+  std::function<bool()> hold_;
+  std::optional<double> last_interstitial_;  // when the last one went on screen
 
   struct Banner {
     std::string unit;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/sdl_audio/QuietAudioProbe.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -29,14 +30,17 @@ int mixer_volume(float volume) {
 }  // namespace
 
 SdlAudio::SdlAudio() {
-  open_ = open_mixer(kRate, kOutputs);
+  {
+    QuietAudioProbe quiet;
+    open_ = open_mixer(kRate, kOutputs);
+  }
   if (!open_) {
     // A driver list such as "alsa,dummy" does not fall back when the device fails to open,
     // so we ask for the dummy driver ourselves, over whatever the environment chose.
     const std::string why = SDL_GetError();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open_ = open_mixer(kRate, kOutputs);
-    Log::info("No audio device could be opened (" + why + "); the game runs without sound");
+    Log::warning("No audio device could be opened (" + why + "); the game runs without sound");
   }
   if (!open_) return;
   Mix_AllocateChannels(kChannels);

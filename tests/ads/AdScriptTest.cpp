@@ -75,7 +75,8 @@ TEST_F(AdScript, RefusesWhatItCannotDoWithAMessage) {
            Case{"ads fill 2", "ads fill is a chance between 0 and 1"},
            Case{"ads fail 1.5", "ads fail needs a whole number of loads"},
            Case{"ads latency -1", "ads latency needs 0 seconds or more"},
-           Case{"ads volume 1", "ads knows fill, fail, latency and showfail, not \"volume\""},
+           Case{"ads cap -5", "ads cap needs 0 seconds or more"},
+           Case{"ads volume 1", "ads knows fill, fail, latency, showfail and cap, not \"volume\""},
        }) {
     SCOPED_TRACE(c.script);
     EXPECT_EQ(play(c.script), 1);

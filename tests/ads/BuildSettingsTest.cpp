@@ -135,10 +135,40 @@ TEST_F(Settings, TheShippedSettingsAreSound) {
   EXPECT_TRUE(h.log().errors().empty());
   EXPECT_TRUE(s.ads_on());
   EXPECT_EQ(s.user_id(), "USER_ID");
+  EXPECT_EQ(s.interstitial_cap_seconds(), 90);
   for (const std::string& link : {s.store().own_page, s.store().promoted[0], s.store().promoted[1],
                                   s.store().promoted[2], s.store().promoted[3], s.store().featured,
                                   s.store().developer_page})
     EXPECT_TRUE(link.starts_with("https://")) << link;
+}
+
+TEST_F(Settings, TheInterstitialCapIsReadAndABadOneKeepsTheDefaultWithALineNamingIt) {
+  const std::string bad =
+      "settings.json: \"interstitial_cap_seconds\" is malformed (a number of seconds from 0 to 86400 "
+      "expected); interstitials are paced every 90 seconds";
+  struct Case {
+    const char* name;
+    std::function<void(json&)> change;
+    double cap;
+    bool error;
+  };
+  for (const Case& c : {
+           Case{"absent", [](json&) {}, 90, false},
+           Case{"off", [](json& j) { j["interstitial_cap_seconds"] = 0; }, 0, false},
+           Case{"fractional", [](json& j) { j["interstitial_cap_seconds"] = 45.5; }, 45.5, false},
+           Case{"negative", [](json& j) { j["interstitial_cap_seconds"] = -1; }, 90, true},
+           Case{"milliseconds", [](json& j) { j["interstitial_cap_seconds"] = 90000; }, 90, true},
+           Case{"text", [](json& j) { j["interstitial_cap_seconds"] = "90"; }, 90, true},
+           Case{"switch", [](json& j) { j["interstitial_cap_seconds"] = true; }, 90, true},
+       }) {
+    SCOPED_TRACE(c.name);
+    h.log().clear();
+    const BuildSettings s = BuildSettings::read(with(c.change), "settings.json");
+    EXPECT_EQ(s.interstitial_cap_seconds(), c.cap);
+    EXPECT_EQ(h.log().errors(), c.error ? std::vector<std::string>{bad} : std::vector<std::string>{});
+    // The pacing is the network's business; a bad value of it never turns the ads off.
+    EXPECT_TRUE(s.ads_on());
+  }
 }
 
 TEST_F(Settings, AWholeSessionNeverWritesTheKeyAnywhere) {

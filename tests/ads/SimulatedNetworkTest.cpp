@@ -155,6 +155,61 @@ TEST_F(Network, TestsCanMakeLoadsFailAndAKeylessStartFailsThemAll) {
   EXPECT_EQ(failures, std::vector<std::string>{"The ad service was started without a key (code -2)"});
 }
 
+TEST_F(Network, ACapLetsOneInterstitialThroughPerCapInRealTimeAndNoneWhileHeld) {
+  const std::string no_fill = "interstitial load failed " + kUnit + ": No fill (code 204)";
+  const std::string loaded = "interstitial loaded " + kUnit;
+  const auto load = [this] {
+    net.load_interstitial(kUnit);
+    h.frames(1);
+    return take();
+  };
+  bool released = false;
+  int asked = 0;
+  net.set_interstitial_cap(30);
+  net.hold_interstitials_until([&] { return ++asked, released; });
+
+  // Held: interstitials find nothing, other formats are not paced.
+  EXPECT_EQ(load(), std::vector<std::string>{no_fill});
+  net.load_rewarded(kUnit);
+  h.frames(1);
+  EXPECT_EQ(take(), std::vector<std::string>{"rewarded loaded " + kUnit});
+
+  released = true;
+  show_loaded(AdFormat::Interstitial);
+  ASSERT_EQ(net.on_screen(), AdFormat::Interstitial);
+  net.close_ad();
+  h.frames(1);
+  take();
+  // A paused game does not stretch the cap: it runs on real time.
+  engine::Time::set_scale(0);
+  EXPECT_EQ(load(), std::vector<std::string>{no_fill});
+  h.seconds(29.8f);
+  EXPECT_EQ(load(), std::vector<std::string>{no_fill});
+  h.seconds(0.3f);
+  EXPECT_EQ(load(), std::vector<std::string>{loaded});
+
+  // Once released the hold is not asked again, whatever it would answer now.
+  released = false;
+  const int asked_once_released = asked;
+  net.show_interstitial(kUnit);
+  net.close_ad();
+  h.seconds(30.1f);
+  take();
+  EXPECT_EQ(load(), std::vector<std::string>{loaded});
+  EXPECT_EQ(asked, asked_once_released);
+}
+
+TEST_F(Network, ACapOfZeroTurnsThePacingOffHoldIncluded) {
+  net.set_interstitial_cap(0);
+  net.hold_interstitials_until([] { return false; });
+  for (int round = 0; round < 2; ++round) {
+    show_loaded(AdFormat::Interstitial);
+    EXPECT_EQ(net.on_screen(), AdFormat::Interstitial) << round;
+    net.close_ad();
+    h.frames(1);
+  }
+}
+
 TEST_F(Network, AnAdOnScreenTakesTheInputAndStopsTheClockUntilItsCloseButtonIsTapped) {
   world().add_system(std::make_unique<engine::UiSystem>());
   engine::Time::set_scale(0.5f);

@@ -8,7 +8,7 @@ TEST(Options, ReadsEveryFlag) {
   auto r = parse_options({"--headless", "--script", "walk.txt", "--data-dir", "/tmp/d", "--levels",
                           "lv", "--seed", "42", "--window", "1280x720", "--mute", "--screenshot",
                           "s.png", "--frames", "10", "--play", "Hard", "5", "--ads",
-                          "fill=0.5,latency=0"});
+                          "fill=0.5,latency=0,cap=30", "--verbose"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +24,12 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_DOUBLE_EQ(o.ads.fill, 0.5);
   EXPECT_DOUBLE_EQ(o.ads.latency, 0);
   EXPECT_DOUBLE_EQ(o.ads.showfail, 0);
+  EXPECT_DOUBLE_EQ(*o.ads.cap, 30);
+  EXPECT_TRUE(o.verbose);
+  // Without cap= the settings file decides, and the terminal stays quiet.
+  const auto plain = parse_options({"--ads", "fill=1"});
+  EXPECT_FALSE(plain.options.ads.cap);
+  EXPECT_FALSE(plain.options.verbose);
 }
 
 TEST(Options, BadInputNamesTheFlagAtFault) {
@@ -38,6 +44,7 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
       {{"--play", "Easy", "0"}, "--play"},
       {{"--ads", "fill=2"}, "fill"},
       {{"--ads", "speed=1"}, "\"speed\""},
+      {{"--ads", "cap=-1"}, "--ads cap"},
       {{"--script", "a.txt"}, "--headless"},
       {{"--data-dir", "--mute"}, "--data-dir"},
   };
@@ -51,6 +58,6 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::usage_text();
   for (const char* flag : {"--headless", "--script", "--data-dir", "--levels", "--seed", "--window",
-                           "--mute", "--screenshot", "--frames", "--play", "--ads", "--version"})
+                           "--mute", "--screenshot", "--frames", "--play", "--ads", "--verbose", "--version"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
