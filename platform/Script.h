@@ -16,6 +16,20 @@ enum class ScriptArg {
   Text,     // the rest of the line, as written (must not be empty)
 };
 
+// One argument of a command: its kind and, for numbers, the range it must lie in. A number
+// outside its range, or one that is not finite, makes the line malformed.
+struct ScriptParam {
+  // Numbers a script may write when a command sets no range of its own.
+  static constexpr double kLimit = 1'000'000;
+
+  ScriptParam(ScriptArg kind) : kind(kind) {}  // NOLINT: a bare kind reads best in a table
+  ScriptParam(ScriptArg kind, double low, double high) : kind(kind), low(low), high(high) {}
+
+  ScriptArg kind;
+  double low = -kLimit;
+  double high = kLimit;
+};
+
 // One parsed line of a play script.
 struct ScriptLine {
   int number = 0;
@@ -48,12 +62,12 @@ class ScriptGrammar {
  public:
   using Handler = std::function<void(const ScriptLine&)>;
   struct Command {
-    std::vector<ScriptArg> args;
+    std::vector<ScriptParam> args;
     Handler run;
   };
 
   // Adds (or replaces) a command. A handler reports a failure by throwing ScriptFailure.
-  void define(std::string name, std::vector<ScriptArg> args, Handler run);
+  void define(std::string name, std::vector<ScriptParam> args, Handler run);
   const Command* find(std::string_view name) const;
   // Names of every command, sorted, for error messages and --help.
   std::vector<std::string> names() const;

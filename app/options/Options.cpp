@@ -119,7 +119,8 @@ A puzzle game about pouring coloured liquid between bottles.
 Options:
   --headless             run without a window or sound (fixed 1/60 s frames)
   --script FILE          play a script of commands (needs --headless); exit 0 when every
-                         expectation held, 1 at the first failure, 2 for a malformed script
+                         expectation held, 1 at the first failure, 2 for a malformed
+                         script or a path that is not a readable file
   --data-dir DIR         keep progress in DIR instead of $XDG_DATA_HOME/decant
   --levels DIR           read Easy.json, Normal.json, Hard.json and settings.json from DIR
   --seed N               seed the random source, so a run repeats exactly

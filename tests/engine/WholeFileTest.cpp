@@ -10,6 +10,7 @@
 
 #include "platform/WholeFile.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderListing.h"
 
 namespace fs = std::filesystem;
 using engine::FileError;
@@ -48,13 +49,7 @@ class WholeFileTest : public testing::Test {
     }
     return "no error";
   }
-  // Everything in the folder, so a test can see that no temporary file was left.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return testing_support::names_in(dir_); }
 
   fs::path dir_;
 };

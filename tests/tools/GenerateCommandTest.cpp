@@ -2,11 +2,11 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderListing.h"
 #include "tests/tools/LevelsCommandRun.h"
 
 namespace {
@@ -137,9 +137,5 @@ TEST_F(GenerateCommand, OutReplacesOnlyARegularFileAndOnlyWhenWhollyWritten) {
   EXPECT_EQ(full.err, "decant-levels generate: cannot write the level file " + kept +
                           ": File too large\n");
   EXPECT_EQ(text_of(kept), "old levels");
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(kept).parent_path()))
-    names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"fifo.json", "generator.json", "kept.json", "link.json"}));
+  EXPECT_EQ(testing_support::names_in(std::filesystem::path(kept).parent_path()), (std::vector<std::string>{"fifo.json", "generator.json", "kept.json", "link.json"}));
 }
