@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/Excerpt.h"
+
 namespace app {
 namespace {
 
@@ -30,11 +32,11 @@ std::string parse_ads(const std::string& text, AdOptions& ads) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
     const std::string item = text.substr(start, comma - start);
     const auto eq = item.find('=');
-    if (eq == std::string::npos) return "--ads expects key=value pairs, got \"" + item + "\"";
+    if (eq == std::string::npos) return "--ads expects key=value pairs, got \"" + engine::excerpt(item) + "\"";
     const std::string key = item.substr(0, eq);
     auto it = fields.find(key);
     if (it == fields.end())
-      return "--ads knows fill, latency and showfail, not \"" + key + "\"";
+      return "--ads knows fill, latency and showfail, not \"" + engine::excerpt(key) + "\"";
     double v = 0;
     if (!parse_number(item.substr(eq + 1), v) || !std::isfinite(v) || v < 0)
       return "--ads " + key + " expects a number of 0 or more";
@@ -101,10 +103,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(play.mode) || !value(v) || !parse_number(v, play.level) || play.level < 1)
         return fail("--play expects a mode (Easy, Normal, Hard) and a level number");
       if (play.mode != "Easy" && play.mode != "Normal" && play.mode != "Hard")
-        return fail("--play knows the modes Easy, Normal and Hard, not \"" + play.mode + "\"");
+        return fail("--play knows the modes Easy, Normal and Hard, not \"" + engine::excerpt(play.mode) + "\"");
       o.play = play;
     } else {
-      return fail("unknown option \"" + a + "\" (see --help)");
+      return fail("unknown option \"" + engine::excerpt(a) + "\" (see --help)");
     }
   }
   if (o.script && !o.headless) return fail("--script runs headless; add --headless");
