@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -36,7 +37,13 @@ struct ScriptLine {
   std::string command;
   std::vector<std::string> args;
 
-  double number_arg(std::size_t i) const { return std::stod(args.at(i)); }
+  // Read as the grammar checked it: std::stod would throw on a tiny number it accepted.
+  double number_arg(std::size_t i) const {
+    const std::string& text = args.at(i);
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+  }
   int int_arg(std::size_t i) const { return std::stoi(args.at(i)); }
 };
 

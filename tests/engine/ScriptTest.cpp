@@ -110,6 +110,9 @@ TEST_F(Scripts, WaitStepsWholeFramesAndTapPressesAndReleases) {
   Watcher& w = world.create("w").add<Watcher>();
   EXPECT_EQ(runner.run("wait 0.5\n", "s"), 0);
   EXPECT_EQ(Time::frame(), 30u);
+  // A number too small for a normal double is still a number.
+  EXPECT_EQ(runner.run("wait 1e-310\n", "s"), 0);
+  EXPECT_EQ(Time::frame(), 30u);
   EXPECT_EQ(runner.run("tap 120 340\n", "s"), 0);
   EXPECT_EQ(w.downs, 1);
   EXPECT_EQ(w.ups, 1);
