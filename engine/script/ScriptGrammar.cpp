@@ -41,7 +41,7 @@ std::optional<double> number_of(std::string_view t, ScriptArg kind) {
   return v;
 }
 
-// 600, -1000000, 0.5: as a person writes them, not as printf's %g does.
+// A whole bound prints as 600 or -1000000, never as 6e+02.
 std::string plain(double v) {
   if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
   char text[32];
