@@ -1,11 +1,10 @@
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/options/Options.h"
 #include "app/setup/GameSession.h"
+#include "app/setup/ScriptFile.h"
 #include "engine/core/LogFile.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl/DesktopApp.h"
@@ -24,16 +23,9 @@ int run_headless(app::GameSession& session, const app::Options& o) {
   session.start();
   int status = 0;
   if (o.script) {
-    std::ifstream in(*o.script);
-    if (!in) {
-      std::fprintf(stderr, "decant: cannot read the script %s\n", o.script->c_str());
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     engine::ScriptRunner runner([&headless] { headless.step(); }, headless.fixed_dt());
     session.add_script_commands(runner.grammar(), headless);
-    status = runner.run(text.str(), o.script->string());
+    status = app::play_script_file(runner, *o.script);
     if (o.frames) headless.step_frames(*o.frames);
   } else {
     headless.run();
@@ -59,7 +51,8 @@ int run_desktop(app::GameSession& session, const app::Options& o) {
     session.use_desktop_services();
     session.start();
     desktop.run();
-  } catch (const engine::DisplayUnavailable& e) {
+  } catch (const engine::GameError& e) {
+    // No display, or the screenshot asked for with --screenshot could not be written.
     std::fprintf(stderr, "decant: %s\n", e.what());
     return 1;
   }

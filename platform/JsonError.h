@@ -13,6 +13,8 @@ class JsonError : public GameError {
   // when the parser could not tell the position.
   static JsonError syntax(const std::string& source, int line, int column,
                           const std::string& detail);
+  // A text the parser reads but we refuse, such as one nested too deep, at a known position.
+  static JsonError refused(const std::string& source, int line, int column, std::string problem);
   // A value that does not fit; `problem` reads like "levels[2].no is 2.5; expected an integer".
   static JsonError mismatch(const std::string& source, const std::string& path,
                             const std::string& problem);

@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -16,13 +17,33 @@ enum class ScriptArg {
   Text,     // the rest of the line, as written (must not be empty)
 };
 
+// One argument of a command: its kind and, for numbers, the range it must lie in. A number
+// outside its range, or one that is not finite, makes the line malformed.
+struct ScriptParam {
+  // Numbers a script may write when a command sets no range of its own.
+  static constexpr double kLimit = 1'000'000;
+
+  ScriptParam(ScriptArg kind) : kind(kind) {}  // NOLINT: a bare kind reads best in a table
+  ScriptParam(ScriptArg kind, double low, double high) : kind(kind), low(low), high(high) {}
+
+  ScriptArg kind;
+  double low = -kLimit;
+  double high = kLimit;
+};
+
 // One parsed line of a play script.
 struct ScriptLine {
   int number = 0;
   std::string command;
   std::vector<std::string> args;
 
-  double number_arg(std::size_t i) const { return std::stod(args.at(i)); }
+  // Read as the grammar checked it: std::stod would throw on a tiny number it accepted.
+  double number_arg(std::size_t i) const {
+    const std::string& text = args.at(i);
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+  }
   int int_arg(std::size_t i) const { return std::stoi(args.at(i)); }
 };
 
@@ -48,12 +69,12 @@ class ScriptGrammar {
  public:
   using Handler = std::function<void(const ScriptLine&)>;
   struct Command {
-    std::vector<ScriptArg> args;
+    std::vector<ScriptParam> args;
     Handler run;
   };
 
   // Adds (or replaces) a command. A handler reports a failure by throwing ScriptFailure.
-  void define(std::string name, std::vector<ScriptArg> args, Handler run);
+  void define(std::string name, std::vector<ScriptParam> args, Handler run);
   const Command* find(std::string_view name) const;
   // Names of every command, sorted, for error messages and --help.
   std::vector<std::string> names() const;

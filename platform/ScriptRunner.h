@@ -12,6 +12,11 @@ namespace engine {
 // that need nothing but the frame loop and the log; the game and the backends add theirs.
 class ScriptRunner {
  public:
+  // The longest a single `frames` or `wait` line may run the game: ten minutes of play. A
+  // slip such as "wait 1e6" would otherwise keep a test run busy for hours.
+  static constexpr int kMaxFrames = 36'000;
+  static constexpr double kMaxWaitSeconds = 600;
+
   // `step` advances the game by one frame of `frame_seconds`.
   ScriptRunner(std::function<void()> step, float frame_seconds);
 

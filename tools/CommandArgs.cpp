@@ -16,8 +16,8 @@ CommandArgs::CommandArgs(const std::vector<std::string>& args, const std::set<st
       flags_.insert(name);
       continue;
     }
-    if (flags.contains(name)) throw UsageError(name + " takes no value");
-    if (!options.contains(name)) throw UsageError("unknown flag " + name);
+    if (flags.contains(name)) throw UsageError(engine::excerpt(name) + " takes no value");
+    if (!options.contains(name)) throw UsageError("unknown flag " + engine::excerpt(name));
     if (values_.contains(name)) throw UsageError(name + " is given twice");
     if (equals != std::string::npos) {
       values_[name] = arg.substr(equals + 1);

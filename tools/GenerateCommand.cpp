@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/Excerpt.h"
 #include "rules/Generator.h"
 #include "tools/CommandArgs.h"
 #include "tools/GeneratorConfig.h"
@@ -48,7 +49,7 @@ const char* GenerateCommand::usage() {
 
 int GenerateCommand::run(const std::vector<std::string>& arguments, const CommandStreams& io) {
   const CommandArgs args(arguments, {}, {"--mode", "--config", "--out", "--seed"});
-  if (!args.positionals().empty()) throw UsageError("unexpected argument " + args.positionals()[0]);
+  if (!args.positionals().empty()) throw UsageError("unexpected argument " + engine::excerpt(args.positionals()[0]));
   const std::string config_path = args.value("--config").value_or("levels/generator.json");
   // Read before the config, so a bad seed is a bad argument whatever the config holds.
   const std::uint64_t seed =
@@ -58,7 +59,7 @@ int GenerateCommand::run(const std::vector<std::string>& arguments, const Comman
   const GeneratorConfig config = GeneratorConfig::load(config_path);
   const GeneratorConfig::Mode* mode = config.find(*name);
   if (mode == nullptr) {
-    throw UsageError("no mode \"" + *name + "\" in " + config_path + "; it has " +
+    throw UsageError("no mode \"" + engine::excerpt(*name) + "\" in " + config_path + "; it has " +
                      names_of(config.modes()));
   }
   const std::string out_path = args.value("--out").value_or("levels/" + *name + ".json");

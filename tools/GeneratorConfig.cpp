@@ -1,15 +1,16 @@
 #include "tools/GeneratorConfig.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "content/Palette.h"
 #include "content/scenes/BoardLook.h"
 #include "newscrepts/GameMode.h"
+#include "platform/Excerpt.h"
+#include "platform/JsonMapper.h"
+#include "platform/WholeFile.h"
 #include "rules/Generator.h"
 
 namespace tools {
@@ -17,13 +18,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A value as the file has it, or its start when it is long.
+std::string shown(const Json& value) { return engine::excerpt(value.dump(), 60); }
+
 // Errors name the file and the key as a path of names, "Hard._TGRange.y".
 class Reader {
  public:
   explicit Reader(std::string path) : path_(std::move(path)) {}
 
+  // A key of the file may be any string, so it is quoted only in part.
   [[noreturn]] void fail(const std::string& key, const std::string& what) const {
-    throw std::runtime_error(path_ + ": " + (key.empty() ? "" : key + ": ") + what);
+    throw std::runtime_error(path_ + ": " + (key.empty() ? "" : engine::excerpt(key, 80) + ": ") +
+                             what);
   }
 
   const Json& member(const Json& object, const std::string& key, const std::string& name) const {
@@ -40,7 +46,7 @@ class Reader {
   }
 
   void require_object(const Json& value, const std::string& key) const {
-    if (!value.is_object()) fail(key, "expected an object, got " + value.dump());
+    if (!value.is_object()) fail(key, "expected an object, got " + shown(value));
   }
 
   std::int32_t integer(const Json& value, const std::string& key) const {
@@ -50,9 +56,16 @@ class Reader {
         (value.is_number_unsigned() &&
          value.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) ||
         (!value.is_number_unsigned() && value.get<std::int64_t>() < low)) {
-      fail(key, "expected an integer, got " + value.dump());
+      fail(key, "expected an integer, got " + shown(value));
     }
     return value.get<std::int32_t>();
+  }
+
+  // At most `max`: the generator takes time in proportion to these, so a slip of the finger
+  // must not set it working for days.
+  std::int32_t at_most(std::int32_t value, const std::string& key, std::int32_t max) const {
+    if (value > max) fail(key, "expected at most " + std::to_string(max) + ", got " + std::to_string(value));
+    return value;
   }
 
   Lvl_Generator::IntPair pair(const Json& object, const std::string& key,
@@ -69,7 +82,7 @@ class Reader {
     if (!value.is_number_unsigned()) {
       fail(key + ".seed", "expected a whole number from 0 to " +
                               std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", got " +
-                              value.dump());
+                              shown(value));
     }
     return value.get<std::uint64_t>();
   }
@@ -78,31 +91,30 @@ class Reader {
   std::string path_;
 };
 
-Json parse_json(const Reader& reader, std::string_view text) {
+Json parse_json(const std::string& path, std::string_view text) {
   try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // The library starts its text with its own error code, of no use to a designer.
-    const std::string what = e.what();
-    const auto end = what.find("] ");
-    reader.fail("", "not valid JSON: " + (end == std::string::npos ? what : what.substr(end + 2)));
+    return engine::JsonMapper::ordered_document(text, path);
+  } catch (const engine::JsonError& e) {
+    throw std::runtime_error(e.what());
   }
 }
 
 }  // namespace
 
 GeneratorConfig GeneratorConfig::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(path, text.str());
+  std::string text;
+  try {
+    text = engine::WholeFile::read(path);
+  } catch (const engine::FileError& e) {
+    throw std::runtime_error(path + ": cannot be read: " + e.reason());
+  }
+  return parse(path, text);
 }
 
 GeneratorConfig GeneratorConfig::parse(const std::string& path, std::string_view text) {
   const Reader reader(path);
-  const Json root = parse_json(reader, text);
-  if (!root.is_object()) reader.fail("", "expected an object of modes, got " + root.dump());
+  const Json root = parse_json(path, text);
+  if (!root.is_object()) reader.fail("", "expected an object of modes, got " + shown(root));
   GeneratorConfig config;
   for (const auto& [name, object] : root.items()) {
     const bool known = std::ranges::any_of(
@@ -117,8 +129,13 @@ GeneratorConfig GeneratorConfig::parse(const std::string& path, std::string_view
     mode.settings._TGRange = reader.pair(object, name, Lvl_Generator::TG_RANGE);
     mode.settings._ExtHRange = reader.pair(object, name, Lvl_Generator::EH_RANGE);
     mode.settings._TSRange = reader.pair(object, name, Lvl_Generator::TSWAP_RANGE);
+    const std::string swaps = name + "." + std::string(Lvl_Generator::TSWAP_RANGE);
+    reader.at_most(mode.settings._TSRange.x, swaps + ".x", kMaxExchanges);
+    reader.at_most(mode.settings._TSRange.y, swaps + ".y", kMaxExchanges);
     const std::string count(Lvl_Generator::TL_COUNT);
-    mode.settings._TLCount = reader.integer(reader.member(object, name, count), name + "." + count);
+    mode.settings._TLCount = reader.at_most(
+        reader.integer(reader.member(object, name, count), name + "." + count), name + "." + count,
+        kMaxLevels);
     // The generator knows which values can make levels; its message starts with the
     // setting at fault.
     try {

@@ -15,6 +15,11 @@ namespace tools {
 // `Lvl_Generator` settings.
 class GeneratorConfig {
  public:
+  // The most levels a mode may ask for, and the most exchanges that scramble one; the time
+  // the generator takes grows with both.
+  static constexpr std::int32_t kMaxLevels = 10'000;
+  static constexpr std::int32_t kMaxExchanges = 1'000;
+
   struct Mode {
     Lvl_Generator settings;
     std::uint64_t seed = 0;

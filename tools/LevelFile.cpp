@@ -1,15 +1,10 @@
 #include "tools/LevelFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "content/Palette.h"
 #include "newscrepts/LevelFileLoader.h"
 #include "newscrepts/LevelReport.h"
 #include "platform/JsonMapper.h"
+#include "platform/WholeFile.h"
 
 namespace tools {
 namespace {
@@ -40,21 +35,16 @@ std::vector<std::optional<int>> read_pars(const std::string& path, std::string_v
 }  // namespace
 
 LevelFile LevelFile::read(const std::string& path) {
-  const auto refused = [&path](const std::string& why) {
+  std::string text;
+  try {
+    text = engine::WholeFile::read(path);
+  } catch (const engine::FileError& e) {
     LevelFile file;
     file.path = path;
-    file.errors.push_back(path + ": cannot read the file: " + why);
+    file.errors.push_back(path + ": cannot read the file: " + e.reason());
     return file;
-  };
-  // A folder opens as a stream on Linux and then reads as nothing.
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) return refused("it is a folder");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return refused(std::strerror(errno));
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return refused(std::strerror(errno));
-  return parse(path, text.str());
+  }
+  return parse(path, text);
 }
 
 LevelFile LevelFile::parse(const std::string& path, std::string_view text) {

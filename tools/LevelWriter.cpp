@@ -1,8 +1,8 @@
 #include "tools/LevelWriter.h"
 
-#include <cstdio>
-#include <fstream>
 #include <stdexcept>
+
+#include "platform/WholeFile.h"
 
 namespace tools {
 namespace {
@@ -41,19 +41,10 @@ std::string LevelWriter::to_json(const std::vector<rules::LevelMap>& maps,
 
 void LevelWriter::write_file(const std::string& path, const std::vector<rules::LevelMap>& maps,
                              const std::vector<int>& pars) {
-  const std::string text = to_json(maps, pars);
-  // Written beside the target and renamed over it, so a failed run never leaves half a
-  // level file behind.
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) throw std::runtime_error("cannot write the level file " + path);
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    throw std::runtime_error("cannot replace the level file " + path);
+  try {
+    engine::WholeFile::write(path, to_json(maps, pars));
+  } catch (const engine::FileError& e) {
+    throw std::runtime_error("cannot write the level file " + path + ": " + e.reason());
   }
 }
 

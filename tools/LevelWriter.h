@@ -16,7 +16,8 @@ class LevelWriter {
   // std::invalid_argument when it holds another number of pars.
   static std::string to_json(const std::vector<rules::LevelMap>& maps,
                              const std::vector<int>& pars);
-  // Throws std::runtime_error naming the path when the file cannot be written.
+  // Replaces the file whole or not at all (see engine::WholeFile::write); throws
+  // std::runtime_error naming the path and the reason when it cannot.
   static void write_file(const std::string& path, const std::vector<rules::LevelMap>& maps,
                          const std::vector<int>& pars);
 };

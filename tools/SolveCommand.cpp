@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/Excerpt.h"
+#include "platform/JsonMapper.h"
 #include "rules/Solver.h"
 #include "tools/CommandArgs.h"
 #include "tools/LevelFile.h"
@@ -14,25 +16,31 @@ namespace {
 constexpr const char* kBoardShape =
     "; expected a list of bottles, each a list of colour ids, as [[1,1,2,2],[2,2,1,1],[],[]]";
 
+// A value of the board as typed, or its start when it is long.
+std::string shown(const nlohmann::json& value) { return engine::excerpt(value.dump(), 60); }
+
 rules::Board board_argument(const std::string& text, int capacity) {
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw UsageError("--board is not JSON: the fault is at character " + std::to_string(e.byte) +
-                     kBoardShape);
+    json = engine::JsonMapper::document(text, "--board");
+  } catch (const engine::JsonError& e) {
+    if (!e.problem().starts_with("not valid JSON"))
+      throw UsageError("--board: " + e.problem() + kBoardShape);
+    throw UsageError("--board is not JSON: the fault is at " +
+                     (e.line() > 1 ? "line " + std::to_string(e.line()) + ", " : std::string()) +
+                     "character " + std::to_string(e.column()) + kBoardShape);
   }
-  if (!json.is_array()) throw UsageError("--board is " + json.dump() + kBoardShape);
+  if (!json.is_array()) throw UsageError("--board is " + shown(json) + kBoardShape);
   std::vector<rules::Column> columns;
   for (std::size_t b = 0; b < json.size(); ++b) {
     const std::string bottle = "--board: bottle " + std::to_string(b);
-    if (!json[b].is_array()) throw UsageError(bottle + " is " + json[b].dump() + kBoardShape);
+    if (!json[b].is_array()) throw UsageError(bottle + " is " + shown(json[b]) + kBoardShape);
     rules::Column& column = columns.emplace_back();
     for (std::size_t u = 0; u < json[b].size(); ++u) {
       const nlohmann::json& unit = json[b][u];
       if (!unit.is_number_integer() || unit.get<std::int64_t>() < 0 ||
           unit.get<std::int64_t>() > std::numeric_limits<int>::max()) {
-        throw UsageError(bottle + ", unit " + std::to_string(u) + " is " + unit.dump() +
+        throw UsageError(bottle + ", unit " + std::to_string(u) + " is " + shown(unit) +
                          "; expected a colour id, a whole number 0 or more");
       }
       column.push_back(unit.get<int>());

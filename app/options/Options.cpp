@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/Excerpt.h"
+
 namespace app {
 namespace {
 
@@ -31,11 +33,11 @@ std::string parse_ads(const std::string& text, AdOptions& ads) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
     const std::string item = text.substr(start, comma - start);
     const auto eq = item.find('=');
-    if (eq == std::string::npos) return "--ads expects key=value pairs, got \"" + item + "\"";
+    if (eq == std::string::npos) return "--ads expects key=value pairs, got \"" + engine::excerpt(item) + "\"";
     const std::string key = item.substr(0, eq);
     auto it = fields.find(key);
     if (it == fields.end())
-      return "--ads knows fill, latency, showfail and cap, not \"" + key + "\"";
+      return "--ads knows fill, latency, showfail and cap, not \"" + engine::excerpt(key) + "\"";
     double v = 0;
     if (!parse_number(item.substr(eq + 1), v) || !std::isfinite(v) || v < 0)
       return "--ads " + key + " expects a number of 0 or more";
@@ -106,10 +108,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(play.mode) || !value(v) || !parse_number(v, play.level) || play.level < 1)
         return fail("--play expects a mode (Easy, Normal, Hard) and a level number");
       if (play.mode != "Easy" && play.mode != "Normal" && play.mode != "Hard")
-        return fail("--play knows the modes Easy, Normal and Hard, not \"" + play.mode + "\"");
+        return fail("--play knows the modes Easy, Normal and Hard, not \"" + engine::excerpt(play.mode) + "\"");
       o.play = play;
     } else {
-      return fail("unknown option \"" + a + "\" (see --help)");
+      return fail("unknown option \"" + engine::excerpt(a) + "\" (see --help)");
     }
   }
   if (o.script && !o.headless) return fail("--script runs headless; add --headless");
@@ -124,7 +126,8 @@ A puzzle game about pouring coloured liquid between bottles.
 Options:
   --headless             run without a window or sound (fixed 1/60 s frames)
   --script FILE          play a script of commands (needs --headless); exit 0 when every
-                         expectation held, 1 at the first failure, 2 for a malformed script
+                         expectation held, 1 at the first failure, 2 for a malformed
+                         script or a path that is not a readable file
   --data-dir DIR         keep progress in DIR instead of $XDG_DATA_HOME/decant
   --levels DIR           read Easy.json, Normal.json, Hard.json and settings.json from DIR
   --seed N               seed the random source, so a run repeats exactly

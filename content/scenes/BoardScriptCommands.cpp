@@ -10,7 +10,9 @@
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/Res_Manager.h"
 #include "platform/BoxArea.h"
+#include "platform/Excerpt.h"
 #include "platform/Input.h"
+#include "platform/JsonMapper.h"
 #include "platform/World.h"
 
 namespace content {
@@ -98,15 +100,16 @@ void tap_bottle(const ScriptLine& line, const std::function<void(int)>& step_fra
 void expect_board(const ScriptLine& line) {
   Json expected;
   try {
-    expected = Json::parse(line.args[0]);
-  } catch (const Json::exception& e) {
-    throw ScriptFailure("expect-board needs a JSON list of lists of colour ids: " +
-                        std::string(e.what()));
+    expected = engine::JsonMapper::document(line.args[0], "expect-board");
+  } catch (const engine::JsonError& e) {
+    throw ScriptFailure("expect-board needs a JSON list of lists of colour ids: " + e.problem());
   }
   const std::optional<Json> actual = units_json();
   if (!actual) throw ScriptFailure("a pour is still moving liquid: " + board_json());
+  // A real board prints in a line or two; anything longer is not one worth echoing whole.
   if (*actual != expected)
-    throw ScriptFailure("the board is " + actual->dump() + ", not " + expected.dump());
+    throw ScriptFailure("the board is " + actual->dump() + ", not " +
+                        engine::excerpt(expected.dump(), 240));
 }
 
 }  // namespace

@@ -13,7 +13,10 @@ JsonError::JsonError(const std::string& message, std::string source, std::string
 
 JsonError JsonError::syntax(const std::string& source, int line, int column,
                             const std::string& detail) {
-  std::string problem = "not valid JSON: " + detail;
+  return refused(source, line, column, "not valid JSON: " + detail);
+}
+
+JsonError JsonError::refused(const std::string& source, int line, int column, std::string problem) {
   const std::string where =
       line > 0 ? source + ":" + std::to_string(line) + ":" + std::to_string(column) : source;
   const std::string message = where + ": " + problem;

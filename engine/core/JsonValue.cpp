@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/JsonTree.h"
+#include "platform/Excerpt.h"
 #include "platform/JsonObject.h"
 
 namespace engine {
@@ -16,17 +17,6 @@ bool plain_key(const std::string& key) {
     if (!ok) return false;
   }
   return true;
-}
-
-// Long strings would drown the message; the start is enough to find the value.
-std::string shortened(std::string text) {
-  constexpr std::size_t limit = 40;
-  if (text.size() <= limit) return text;
-  std::size_t cut = limit;
-  // Never split a UTF-8 sequence: step back over continuation bytes.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  text = text.substr(0, cut) + "...";
-  return text;
 }
 
 }  // namespace
@@ -101,8 +91,8 @@ std::string JsonValue::describe() const {
   switch (node_->type()) {
     case nlohmann::json::value_t::object: return "an object";
     case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "the string " + shortened(node_->dump());
-    default: return shortened(node_->dump());
+    case nlohmann::json::value_t::string: return "the string " + excerpt(node_->dump());
+    default: return excerpt(node_->dump());
   }
 }
 

@@ -1,7 +1,11 @@
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
 #include <sstream>
 
+#include "platform/Excerpt.h"
 #include "platform/Script.h"
 
 namespace engine {
@@ -22,16 +26,27 @@ std::string_view next_token(std::string_view& s) {
   return token;
 }
 
-bool is_integer(std::string_view t) {
-  int v = 0;
-  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  return ec == std::errc() && p == t.data() + t.size();
-}
-
-bool is_number(std::string_view t) {
+// The value of a whole number or a finite decimal; nothing for anything else ("nan", "inf",
+// "1e400", "12abc").
+std::optional<double> number_of(std::string_view t, ScriptArg kind) {
+  if (kind == ScriptArg::Integer) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
+    return v;
+  }
   double v = 0;
   auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  return ec == std::errc() && p == t.data() + t.size();
+  if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// A whole bound prints as 600 or -1000000, never as 6e+02.
+std::string plain(double v) {
+  if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
 }
 
 const char* describe(ScriptArg a) {
@@ -44,11 +59,11 @@ const char* describe(ScriptArg a) {
   return "an argument";
 }
 
-std::string usage(std::string_view name, const std::vector<ScriptArg>& args) {
+std::string usage(std::string_view name, const std::vector<ScriptParam>& args) {
   std::string u = "\"" + std::string(name);
-  for (ScriptArg a : args) {
+  for (const ScriptParam& a : args) {
     u += " <";
-    u += describe(a);
+    u += describe(a.kind);
     u += ">";
   }
   return u + "\"";
@@ -56,7 +71,7 @@ std::string usage(std::string_view name, const std::vector<ScriptArg>& args) {
 
 }  // namespace
 
-void ScriptGrammar::define(std::string name, std::vector<ScriptArg> args, Handler run) {
+void ScriptGrammar::define(std::string name, std::vector<ScriptParam> args, Handler run) {
   commands_[std::move(name)] = Command{std::move(args), std::move(run)};
 }
 
@@ -84,9 +99,9 @@ std::vector<ScriptLine> ScriptGrammar::parse(std::string_view text) const {
     if (rest.empty()) continue;
     ScriptLine line{number, std::string(next_token(rest)), {}};
     const Command* cmd = find(line.command);
-    if (!cmd) throw ScriptSyntaxError(number, "unknown command \"" + line.command + "\"");
-    for (ScriptArg a : cmd->args) {
-      if (a == ScriptArg::Text) {
+    if (!cmd) throw ScriptSyntaxError(number, "unknown command \"" + excerpt(line.command) + "\"");
+    for (const ScriptParam& a : cmd->args) {
+      if (a.kind == ScriptArg::Text) {
         const std::string_view all = trim(rest);
         if (all.empty())
           throw ScriptSyntaxError(number, "expected " + usage(line.command, cmd->args));
@@ -95,10 +110,18 @@ std::vector<ScriptLine> ScriptGrammar::parse(std::string_view text) const {
         continue;
       }
       const std::string_view token = next_token(rest);
-      const bool ok = !token.empty() && (a == ScriptArg::Word ||
-                                         (a == ScriptArg::Integer && is_integer(token)) ||
-                                         (a == ScriptArg::Number && is_number(token)));
-      if (!ok) throw ScriptSyntaxError(number, "expected " + usage(line.command, cmd->args));
+      if (token.empty())
+        throw ScriptSyntaxError(number, "expected " + usage(line.command, cmd->args));
+      if (a.kind != ScriptArg::Word) {
+        const std::optional<double> value = number_of(token, a.kind);
+        if (!value)
+          throw ScriptSyntaxError(number, "expected " + usage(line.command, cmd->args) + ", not \"" +
+                                              excerpt(token) + "\"");
+        if (*value < a.low || *value > a.high)
+          throw ScriptSyntaxError(number, line.command + " takes " + describe(a.kind) + " from " +
+                                              plain(a.low) + " to " + plain(a.high) + ", not " +
+                                              excerpt(token));
+      }
       line.args.emplace_back(token);
     }
     if (!trim(rest).empty())

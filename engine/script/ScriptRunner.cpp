@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Excerpt.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -29,14 +30,10 @@ void ScriptRunner::step_frames(int count) {
 
 void ScriptRunner::define_builtins() {
   using A = ScriptArg;
-  grammar_.define("frames", {A::Integer}, [this](const ScriptLine& l) {
-    if (l.int_arg(0) < 0) throw ScriptFailure("frames needs a count of 0 or more");
-    step_frames(l.int_arg(0));
-  });
-  grammar_.define("wait", {A::Number}, [this](const ScriptLine& l) {
-    const double seconds = l.number_arg(0);
-    if (seconds < 0) throw ScriptFailure("wait needs 0 seconds or more");
-    step_frames(static_cast<int>(std::ceil(seconds / frame_seconds_ - 1e-6)));
+  grammar_.define("frames", {{A::Integer, 0, kMaxFrames}},
+                  [this](const ScriptLine& l) { step_frames(l.int_arg(0)); });
+  grammar_.define("wait", {{A::Number, 0, kMaxWaitSeconds}}, [this](const ScriptLine& l) {
+    step_frames(static_cast<int>(std::ceil(l.number_arg(0) / frame_seconds_ - 1e-6)));
   });
   grammar_.define("tap", {A::Number, A::Number}, [this](const ScriptLine& l) {
     const Vec2 p{static_cast<float>(l.number_arg(0)), static_cast<float>(l.number_arg(1))};
@@ -51,7 +48,7 @@ void ScriptRunner::define_builtins() {
     for (std::size_t i = log_cursor_; i < lines.size() && !found; ++i)
       found = lines[i].text.find(l.args[0]) != std::string::npos;
     log_cursor_ = lines.size();
-    if (!found) throw ScriptFailure("no log line containing \"" + l.args[0] + "\"");
+    if (!found) throw ScriptFailure("no log line containing \"" + excerpt(l.args[0], 80) + "\"");
   });
   grammar_.define("expect-no-log", {A::Text}, [this](const ScriptLine& l) {
     const auto& lines = Log::captured();

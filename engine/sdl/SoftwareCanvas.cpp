@@ -1,10 +1,10 @@
 #include "engine/sdl/SoftwareCanvas.h"
 
-#include <SDL_image.h>
-
 #include <cstring>
 
+#include "engine/sdl/PngEncoder.h"
 #include "platform/Errors.h"
+#include "platform/WholeFile.h"
 
 namespace engine {
 
@@ -35,8 +35,12 @@ Image SoftwareCanvas::pixels() const {
 }
 
 void SoftwareCanvas::save_png(const std::string& path) const {
-  if (IMG_SavePNG(surface_.get(), path.c_str()) != 0)
-    throw GameError("The screenshot " + path + " could not be written: " + sdl_error());
+  const std::string png = PngEncoder::encode(surface_.get());
+  try {
+    WholeFile::write(path, png);
+  } catch (const FileError& e) {
+    throw GameError("The screenshot " + path + " could not be written: " + e.reason());
+  }
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class SoftwareCanvas {
   void paint(const DrawList& list);
   // What the canvas shows, straight RGBA.
   Image pixels() const;
-  // Writes the canvas as a PNG; raises GameError naming the path when it cannot.
+  // Writes the canvas as a PNG, whole or not at all; raises GameError naming the path and
+  // the reason when it cannot.
   void save_png(const std::string& path) const;
 
  private:

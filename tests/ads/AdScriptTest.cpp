@@ -83,6 +83,12 @@ TEST_F(AdScript, RefusesWhatItCannotDoWithAMessage) {
     EXPECT_NE(said.find(c.message), std::string::npos) << said;
   }
   EXPECT_EQ(play("ads fill"), 2);
+  // Not-a-number compares false with both ends of the range and so was taken as a chance.
+  for (const char* line : {"ads fill nan", "ads showfail -nan", "ads latency inf", "ads fail 1e12"}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(play(line), 2);
+    EXPECT_NE(said.find("malformed script, line 1"), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
     ASSERT_FALSE(r.ok()) << args.front();
     EXPECT_NE(r.error.find(fragment), std::string::npos) << r.error;
   }
+  // An argument may be as long as the system allows; the line quotes its start.
+  const std::string long_word(100'000, 'x');
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--" + long_word}, {"--ads", long_word},
+        {"--ads", long_word + "=1"}, {"--play", long_word, "1"}}) {
+    auto r = parse_options(args);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("xxx...\""), std::string::npos) << r.error.substr(0, 200);
+    EXPECT_LT(r.error.size(), 200u) << r.error.substr(0, 200);
+  }
 }
 
 TEST(Options, HelpListsEveryFlag) {

@@ -93,4 +93,40 @@ TEST_F(BoardScript, FailsWithAReasonOnAWrongBoardOrABadArgument) {
   }
 }
 
+// Printing or comparing an expectation nested thousands deep overflowed the stack; a long
+// one was echoed whole.
+TEST_F(BoardScript, AnExpectedBoardIsBoundedInDepthAndQuotedInPart) {
+  std::string long_list = "[[1";
+  for (int i = 0; i < 100'000; ++i) long_list += ",1";
+  long_list += "]]";
+  const struct {
+    std::string expected;
+    std::string reason;
+  } cases[] = {
+      {std::string(100'000, '[') + std::string(100'000, ']'),
+       "expect-board needs a JSON list of lists of colour ids: lists and objects nested deeper "
+       "than 64 levels\n"},
+      {std::string(100'000, '['), "nested deeper than 64 levels\n"},
+      {long_list, ", not [[1,1,1,1"},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("start Easy 3\nexpect-board " + c.expected + "\n"), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err.substr(0, 400);
+    EXPECT_LT(err.size(), 500u) << err.substr(0, 400);
+  }
+}
+
+// Such a gap once compared false both ways and so always held.
+TEST_F(BoardScript, AGapThatIsNotAFiniteNumberIsAMalformedLine) {
+  for (const char* line : {"expect-bottle-gap 1 nan nan", "expect-bottle-gap 1 0 inf",
+                           "expect-bottle-gap 1 1e300 0"}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(std::string("start Easy 3\n") + line + "\n"), 2) << line;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("test.script: malformed script, line 2: "), std::string::npos) << err;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "platform/JsonMapper.h"
 
@@ -67,9 +68,44 @@ TEST(JsonMapper, TextThatIsNotJsonIsReportedAtItsLineAndColumn) {
     EXPECT_EQ(std::string(e.what()).substr(0, start.size()), start) << e.what();
   }
 
-  const JsonError overflow = ErrorOf([] { JsonMapper::parse("[1e400]", "big.json"); });
-  EXPECT_EQ(overflow.line(), 0);
-  EXPECT_STREQ(overflow.what(), "big.json: not valid JSON: number overflow parsing '1e400'");
+  // The parser's own error for this has no position; ours has it and the value's path.
+  const JsonError overflow =
+      ErrorOf([] { JsonMapper::parse("{\"Hard\": {\"n\": [2, 1e400]}}", "big.json"); });
+  EXPECT_STREQ(overflow.what(),
+               "big.json:1:20: not valid JSON: number overflow parsing '1e400' at Hard.n[1]");
+  // The parser quotes the token it stopped in, which may be most of the file.
+  const JsonError long_token =
+      ErrorOf([] { JsonMapper::parse("[\"" + std::string(1'000'000, 'a'), "long.json"); });
+  EXPECT_LT(std::string(long_token.what()).size(), 200u) << long_token.what();
+}
+
+// Walking a document nested thousands deep (printing it, comparing it) overflows the stack.
+TEST(JsonMapper, NestingDeeperThanTheLimitIsRefusedAtItsBracket) {
+  const std::string limit(JsonMapper::kMaxDepth, '[');
+  const std::string closed(JsonMapper::kMaxDepth, ']');
+  EXPECT_NO_THROW(JsonMapper::parse(limit + closed, "f.json"));
+  // Brackets in strings are text, an escaped quote does not end one.
+  EXPECT_NO_THROW(JsonMapper::parse("[\"\\\"" + std::string(500, '[') + "\"]", "f.json"));
+  struct Case {
+    std::string text;
+    int line;
+    int column;
+  };
+  const Case cases[] = {
+      {limit + "[" + closed + "]", 1, JsonMapper::kMaxDepth + 1},
+      {std::string(1'000'000, '['), 1, JsonMapper::kMaxDepth + 1},
+      {"{\"a\":\n" + std::string(200, '{') , 2, JsonMapper::kMaxDepth},
+      {"[" + std::string(500'000, ']') + limit + "[", 1, 500'000 + JsonMapper::kMaxDepth + 2},
+  };
+  for (const Case& c : cases) {
+    const JsonError e = ErrorOf([&] { JsonMapper::parse(c.text, "deep.json"); });
+    EXPECT_EQ(std::string(e.what()), "deep.json:" + std::to_string(c.line) + ":" +
+                                         std::to_string(c.column) +
+                                         ": lists and objects nested deeper than 64 levels");
+  }
+  // The readers that keep the document itself are bounded the same way.
+  EXPECT_THROW(JsonMapper::document(std::string(100'000, '['), "f.json"), JsonError);
+  EXPECT_THROW(JsonMapper::ordered_document(std::string(100'000, '{'), "f.json"), JsonError);
 }
 
 TEST(JsonMapper, AValueOfTheWrongKindIsReportedWithItsPathAndWhatWasExpected) {

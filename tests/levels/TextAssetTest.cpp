@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -58,6 +59,11 @@ TEST_F(TextAssetTest, AFileThatCannotBeReadIsNamedWithTheReason) {
   EXPECT_EQ(ErrorOf(missing),
             "cannot read text asset \"" + missing.string() + "\": No such file or directory");
   EXPECT_EQ(ErrorOf(dir_), "cannot read text asset \"" + dir_.string() + "\": it is a directory");
+  // A FIFO where a level file belongs would wait for a writer forever.
+  const fs::path fifo = dir_ / "Normal.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf(fifo),
+            "cannot read text asset \"" + fifo.string() + "\": it is a FIFO, not a regular file");
 
   if (::geteuid() != 0) {  // root reads anything
     const fs::path locked = Write("locked.json", "{}");

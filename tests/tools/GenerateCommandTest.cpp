@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderListing.h"
 #include "tests/tools/LevelsCommandRun.h"
 
 namespace {
@@ -65,6 +69,11 @@ TEST_F(GenerateCommand, DrawsAProgressBarOnATerminalOnly) {
 TEST_F(GenerateCommand, NamesWhatIsWrongWithTheArgumentsOrTheConfig) {
   const std::string config = write("generator.json", kConfig);
   const std::string missing = path("missing.json");
+  const std::string folder = path("folder.json");
+  std::filesystem::create_directory(folder);
+  // Without a writer a FIFO would hold the reader forever.
+  const std::string fifo = path("fifo.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -78,6 +87,10 @@ TEST_F(GenerateCommand, NamesWhatIsWrongWithTheArgumentsOrTheConfig) {
        "decant-levels generate: --seed is \"-1\""},
       {{"generate", "--config", missing, "--mode", "Easy"}, 1,
        "decant-levels generate: " + missing + ": cannot be read"},
+      {{"generate", "--config", folder, "--mode", "Easy"}, 1,
+       "decant-levels generate: " + folder + ": cannot be read: it is a directory\n"},
+      {{"generate", "--config", fifo, "--mode", "Easy"}, 1,
+       "decant-levels generate: " + fifo + ": cannot be read: it is a FIFO, not a regular file\n"},
       {{"generate", "--config", config, "--mode", "Easy", "--out", path("no-folder/Easy.json")},
        1, "decant-levels generate: cannot write the level file " + path("no-folder/Easy.json")},
   };
@@ -87,4 +100,42 @@ TEST_F(GenerateCommand, NamesWhatIsWrongWithTheArgumentsOrTheConfig) {
     EXPECT_EQ(ran.code, c.code);
     EXPECT_TRUE(ran.err.starts_with(c.start)) << ran.err;
   }
+}
+
+TEST_F(GenerateCommand, OutReplacesOnlyARegularFileAndOnlyWhenWhollyWritten) {
+  const std::string config = write("generator.json", kConfig);
+  const std::string kept = write("kept.json", "old levels");
+  const std::string link = path("link.json");
+  std::filesystem::create_symlink(kept, link);
+  const std::string fifo = path("fifo.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string out;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {link, "it is a symbolic link, not a regular file; it is left as it is"},
+      {fifo, "it is a FIFO, not a regular file; it is left as it is"},
+      {"/dev/null", "it is a device, not a regular file; it is left as it is"},
+  };
+  for (const Case& c : cases) {
+    const levels_test::Ran ran = run({"generate", "--config", config, "--mode", "Easy", "--out", c.out});
+    EXPECT_EQ(ran.code, 1);
+    EXPECT_EQ(ran.err, "decant-levels generate: cannot write the level file " + c.out + ": " +
+                           c.reason + "\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+  // A full disk: the old file stays as it was and no temporary file is left beside it.
+  levels_test::Ran full;
+  {
+    testing_support::FileSizeLimit limit(64);
+    full = run({"generate", "--config", config, "--mode", "Easy", "--out", kept});
+  }
+  EXPECT_EQ(full.code, 1);
+  EXPECT_EQ(full.err, "decant-levels generate: cannot write the level file " + kept +
+                          ": File too large\n");
+  EXPECT_EQ(text_of(kept), "old levels");
+  EXPECT_EQ(testing_support::names_in(std::filesystem::path(kept).parent_path()), (std::vector<std::string>{"fifo.json", "generator.json", "kept.json", "link.json"}));
 }

@@ -62,7 +62,18 @@ TEST(GeneratorConfig, ErrorsNameTheFileAndTheKey) {
     std::string error;
   };
   const Case cases[] = {
-      {"{\"Hard\": {", "levels/generator.json: not valid JSON: "},
+      {"{\"Hard\": {", "levels/generator.json:1:11: not valid JSON: "},
+      {std::string(100'000, '['), "levels/generator.json:1:65: lists and objects nested deeper"},
+      {mode_text("\"Hard\"", "7", "{\"x\": 8, \"y\": 12}", "1e400"),
+       "levels/generator.json:1:" + std::to_string(mode_text("\"Hard\"", "7", "{\"x\": 8, \"y\": 12}", "1e400").find("1e400") + 1) +
+           ": not valid JSON: number overflow parsing '1e400' at "
+       "Hard._TLCount"},
+      {mode_text("\"Hard\"", "\"" + std::string(50'000'000, '7') + "\""),
+       "levels/generator.json: Hard.seed: expected a whole number from 0 to "
+       "18446744073709551615, got \"7777777777"},
+      {mode_text("\"" + std::string(1'000'000, 'E') + "\""),
+       "levels/generator.json: EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE...: "
+       "not a mode"},
       {"[1, 2]", "levels/generator.json: expected an object of modes"},
       {mode_text("\"Expert\""), "levels/generator.json: Expert: not a mode"},
       {"{\"Hard\": 3}", "levels/generator.json: Hard: expected an object"},
@@ -83,6 +94,11 @@ TEST(GeneratorConfig, ErrorsNameTheFileAndTheKey) {
        "levels/generator.json: Hard._TLCount: expected an integer, got true"},
       {mode_text("\"Hard\"", "7", "{\"x\": 8, \"y\": 12}", "0"),
        "levels/generator.json: Hard._TLCount: expected at least 1, got 0"},
+      {mode_text("\"Hard\"", "7", "{\"x\": 8, \"y\": 12}", "2147483647"),
+       "levels/generator.json: Hard._TLCount: expected at most 10000, got 2147483647"},
+      {"{\"Hard\": {\"seed\": 1, \"_TGRange\": {\"x\": 8, \"y\": 12}, \"_ExtHRange\": {\"x\": 2, "
+       "\"y\": 1}, \"_TSRange\": {\"x\": 6, \"y\": 2147483647}, \"_TLCount\": 300}}",
+       "levels/generator.json: Hard._TSRange.y: expected at most 1000, got 2147483647"},
       {mode_text("\"Hard\"", "7", "{\"x\": 8, \"y\": 12}", "300", ", \"_TGrange\": {}"),
        "levels/generator.json: Hard._TGrange: unknown key"},
       {"{\"Hard\": {\"seed\": 1, \"_TGRange\": {\"x\": 8, \"y\": 12}, \"_TSRange\": {\"x\": 6, "
@@ -97,7 +113,10 @@ TEST(GeneratorConfig, ErrorsNameTheFileAndTheKey) {
       GeneratorConfig::parse(kFile, c.text);
       ADD_FAILURE() << c.text << ": expected " << c.error;
     } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << "got: " << e.what();
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind(c.error, 0), 0u) << "got: " << what.substr(0, 300);
+      // However long the value at fault, the line stays short enough to read.
+      EXPECT_LT(what.size(), 300u) << what.substr(0, 300);
     }
   }
 }
@@ -113,6 +132,6 @@ TEST(GeneratorConfig, TheShippedSettingsLoadForEveryMode) {
     GeneratorConfig::load(missing);
     FAIL() << "expected an error";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), missing + ": cannot be read");
+    EXPECT_EQ(std::string(e.what()), missing + ": cannot be read: No such file or directory");
   }
 }

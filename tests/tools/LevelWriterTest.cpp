@@ -38,7 +38,9 @@ TEST(LevelWriter, WritesTheFileWholeAndNamesAPathItCannotWrite) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), LevelWriter::to_json({{{3}, {}}}, {1}));
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(DECANT_BINARY_DIR))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".level-writer-test.json"))
+        << "left behind: " << entry.path();
   std::filesystem::remove(path);
 
   const std::string bad = std::string(DECANT_BINARY_DIR) + "/no-such-folder/Easy.json";

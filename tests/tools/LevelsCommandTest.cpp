@@ -47,7 +47,16 @@ TEST_F(LevelsCommand, BadArgumentsGiveOneLineNamingThemAndExitTwo) {
       {{"solve", file, file, "--level", "1"}, "decant-levels solve: takes one level file, got 2"},
       {{"solve", file, "--board", board}, "decant-levels solve: give a level file or --board, not both"},
       {{"solve", file, "--level", "1", "--capacity", "3"}, "decant-levels solve: --capacity applies to --board only"},
-      {{"solve", "--board", "[[1,1"}, "decant-levels solve: --board is not JSON"},
+      {{"solve", "--board", "[[1,1"}, "decant-levels solve: --board is not JSON: the fault is at character 6"},
+      // Nested this deep the board would overflow the stack of the code that prints it.
+      {{"solve", "--board", std::string(100'000, '[') + std::string(100'000, ']')},
+       "decant-levels solve: --board: lists and objects nested deeper than 64 levels; expected a list"},
+      {{"solve", "--board", "[\"" + std::string(130'000, 'x') + "\"]"},
+       "decant-levels solve: --board: bottle 0 is \"xxxxxxxxxx"},
+      {{"solve", "--board", "[[1], [" + std::string(130'000, '2') + "]]"},
+       "decant-levels solve: --board is not JSON: the fault is at character 8"},
+      {{"solve", file, "--level", std::string(130'000, '9')},
+       "decant-levels solve: --level is \"9999999999999999999999999999999999999999...\"; expected"},
       {{"solve", "--board", "{\"bottles\": []}"}, "decant-levels solve: --board is {\"bottles\":[]}; expected a list of bottles"},
       {{"solve", "--board", "[[1,2],3]"}, "decant-levels solve: --board: bottle 1 is 3; expected a list of bottles"},
       {{"solve", "--board", "[[1,-2]]"}, "decant-levels solve: --board: bottle 0, unit 1 is -2; expected a colour id"},
@@ -69,6 +78,8 @@ TEST_F(LevelsCommand, BadArgumentsGiveOneLineNamingThemAndExitTwo) {
     EXPECT_EQ(ran.out, "");
     EXPECT_TRUE(ran.err.starts_with(start)) << ran.err;
     EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+    // However long the argument, the line quotes only its start.
+    EXPECT_LT(ran.err.size(), 300u) << ran.err.substr(0, 300);
   }
 }
 

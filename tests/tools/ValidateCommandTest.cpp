@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -76,6 +77,27 @@ TEST_F(ValidateCommand, NamesAFileItCannotReadAndGoesOnToTheNext) {
   EXPECT_TRUE(ran.err.starts_with(missing + ": cannot read the file: ")) << ran.err;
   EXPECT_EQ(ran.out, missing + ": refused, 1 fault\n" + good + ": level 1: par 3\n" + good +
                          ": 1 level, par 3, valid\n");
+}
+
+// A FIFO would block the reader until someone wrote to it; a folder reads as nothing.
+TEST_F(ValidateCommand, RefusesWhatIsNotARegularFileWithoutWaitingForIt) {
+  const std::string fifo = path("fifo.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = path("folder.json");
+  std::filesystem::create_directory(folder);
+  const struct {
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {fifo, "it is a FIFO, not a regular file"},
+      {folder, "it is a directory"},
+      {"/dev/zero", "it is a device, not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const levels_test::Ran ran = run({"validate", c.file});
+    EXPECT_EQ(ran.code, 1);
+    EXPECT_EQ(ran.err, c.file + ": cannot read the file: " + c.reason + "\n");
+  }
 }
 
 TEST_F(ValidateCommand, PrintsEachLevelsParAndPassesWhatTheWriterWrites) {
