@@ -245,6 +245,21 @@ TEST_F(LevelGrid, AModeWhoseFileFailedShowsAsUnavailableAndCannotBeChosen) {
   EXPECT_FALSE(named("LevelPanel").active_self());
 }
 
+TEST_F(LevelGrid, ABadLevelMakesOnlyItsOwnModeUnavailable) {
+  std::string easy = level_file(3);
+  easy.replace(easy.find("[0, 1, 0, 1]"), 12, "[0, 1, 0, 77]");
+  start(easy, level_file(5), level_file(6));
+  ASSERT_TRUE(click("PlayButton"));
+  settle();
+  EXPECT_FALSE(named("EasyButton").get<engine::UiButton>()->interactable);
+  EXPECT_EQ(named("EasyButtonDetail").get<engine::UiText>()->text, "Unavailable");
+  EXPECT_EQ(named("NormalButtonDetail").get<engine::UiText>()->text, "0 of 5 solved");
+  EXPECT_EQ(named("HardButtonDetail").get<engine::UiText>()->text, "0 of 6 solved");
+  choose("Hard");
+  EXPECT_EQ(levels().GameMode(), GameMode::Hard);
+  EXPECT_EQ(shown(6), "locked");
+}
+
 TEST_F(LevelGrid, ChoosingAModeShowsTheGridThenAsksForAnInterstitial) {
   start(level_file(6), level_file(6), level_file(6));
   ASSERT_TRUE(click("PlayButton"));
