@@ -43,6 +43,11 @@ struct Checksum {
   }
 };
 
+WalDamage damage(std::uint64_t bad, std::uint64_t frames) {
+  return {bad, frames,
+          "frame " + std::to_string(bad) + " of " + std::to_string(frames) + " fails its check"};
+}
+
 bool valid_page_size(std::uint32_t size) {
   return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
 }
@@ -79,26 +84,28 @@ std::optional<WalDamage> check_wal(const std::filesystem::path& wal) {
   for (std::uint64_t n = 1; n <= frames; ++n) {
     if (!in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame_bytes)))
       return std::nullopt;
-    // Another salt marks frames written before the log last restarted, the usual end; it
-    // may also be damage to the salt itself, which only a later frame of ours can tell.
-    const bool ours = std::memcmp(frame.data() + 8, header.data() + 16, 8) == 0;
+    // Another salt marks frames written before the log last restarted, the usual end. The
+    // salt is not part of the checksum, though, so a frame whose sum still follows on from
+    // ours is one of ours with a damaged salt.
+    const bool our_salt = std::memcmp(frame.data() + 8, header.data() + 16, 8) == 0;
+    const bool commits = big_endian(frame.data() + 4) != 0;
     if (bad == 0) {
       Checksum next = sum;
       next.add(frame.data(), 8);
       next.add(frame.data() + kFrameHeaderBytes, page);
-      if (ours && big_endian(frame.data()) != 0 && next.matches(frame.data() + 16)) {
+      const bool sums = big_endian(frame.data()) != 0 && next.matches(frame.data() + 16);
+      if (our_salt && sums) {
         sum = next;
         continue;
       }
       bad = n;
-      if (!ours) continue;
+      if (!our_salt && !sums) continue;
+      if (commits) return damage(bad, frames);
+      continue;
     }
     // Past the first bad frame: only a commit from there on was saved and is lost; a write
     // cut off before its commit never was.
-    if (ours && big_endian(frame.data() + 4) != 0)
-      return WalDamage{bad, frames,
-                       "frame " + std::to_string(bad) + " of " + std::to_string(frames) +
-                           " fails its check"};
+    if (our_salt && commits) return damage(bad, frames);
   }
   return std::nullopt;
 }

@@ -112,6 +112,9 @@ TEST_F(SqliteStoreTest, ALogWhoseSavedChangesWouldBeDroppedIsReportedInOneLineAn
       {"last page damaged", progress, flip(100), 0, "fails its check"},
       {"header damaged", progress, [](std::string& wal) { wal[13] ^= 1; }, 0,
        "its header is damaged"},
+      // The salt is outside the checksum: the last frame looks like one left from before a
+      // restart of the log, but its sum follows on from the frames before it.
+      {"last frame's salt damaged", progress, flip(4096 + 24 - 9), 0, "fails its check"},
       // A write cut off before its commit was never saved: nothing to report.
       {"last frame cut off", progress, [](std::string& wal) { wal.resize(wal.size() - 100); }, 0,
        ""},
