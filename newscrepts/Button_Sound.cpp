@@ -10,6 +10,9 @@ void Button_Sound::on_create() {
 }
 
 void Button_Sound::on_enable() {
+  // The switch may have changed while we were hidden (the menu has a toggle of its own); a
+  // stale picture would promise the opposite of what the next click does.
+  ShowPicture(Audio_Manager::_SoundEnable());
   // Unsubscribed on disable, so the handler never outlives this component.
   stateChanged_ = Audio_Manager::_SStateChanged.subscribe([this](bool on) { ShowPicture(on); });
 }

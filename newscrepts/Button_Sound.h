@@ -7,8 +7,9 @@
 #include "platform/UiButton.h"
 #include "platform/UiClickReceiver.h"
 
-// The sound switch on a button: a click flips it, and the button's picture follows every
-// change while the button is enabled, whichever toggle made it.
+// The sound switch on a button: a click flips it, and the button's picture shows the stored
+// switch each time the button is enabled and follows every change while it is, whichever
+// toggle made it.
 class Button_Sound : public engine::UiClickReceiver {
  public:
   // Texture names: element 0 is shown while sound is on, element 1 while it is off.

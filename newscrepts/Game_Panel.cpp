@@ -28,8 +28,10 @@ void Game_Panel::OnClickUndo() {
 }
 
 void Game_Panel::Restart() {
-  if (const engine::Ref<Ads_Manager> ads = Ads_Manager::instance()) ads->ShowInterstitialAds();
+  // The normal speed first: an interstitial stops the clock while it is on screen, and a
+  // scale set after it would let the game run behind the ad.
   engine::Time::set_scale(1);
+  if (const engine::Ref<Ads_Manager> ads = Ads_Manager::instance()) ads->ShowInterstitialAds();
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) {
     engine::Log::error("Restart found no board to take the mode and level from");

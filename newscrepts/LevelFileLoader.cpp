@@ -1,11 +1,13 @@
 #include "newscrepts/LevelFileLoader.h"
 
+#include <algorithm>
 #include <cassert>
 #include <map>
 #include <optional>
 
 #include "newscrepts/LevelReport.h"
 #include "platform/JsonMapper.h"
+#include "rules/Board.h"
 
 namespace {
 
@@ -37,9 +39,16 @@ std::string LevelFileLoader::FileNameOf(GameMode mode) {
 LevelFileResult LevelFileLoader::Load(const std::string& fileName, std::string_view text) const {
   LevelFileResult result;
   std::vector<Level> levels;
+  std::optional<engine::JsonValue> root;
   try {
-    const engine::JsonValue root = engine::JsonMapper::parse(text, fileName);
-    const std::optional<engine::JsonValue> list = root.as_object().find("levels");
+    root.emplace(engine::JsonMapper::parse(text, fileName));
+  } catch (const engine::JsonError& e) {
+    result.errors.push_back(e.what());
+    result.unreadable = true;
+    return result;
+  }
+  try {
+    const std::optional<engine::JsonValue> list = root->as_object().find("levels");
     if (!list) return result;
     const std::vector<engine::JsonValue> items = list->as_array();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -47,7 +56,7 @@ LevelFileResult LevelFileLoader::Load(const std::string& fileName, std::string_v
       levels.push_back(ReadLevel(items[i], report));
     }
   } catch (const engine::JsonError& e) {
-    // Faults above the levels (not JSON, a root or "levels" of the wrong kind) end the reading.
+    // A root or "levels" of the wrong kind leaves no level to read.
     result.errors.push_back(e.what());
   }
   if (result.ok()) result.group.levels = std::move(levels);
@@ -86,6 +95,7 @@ Level LevelFileLoader::ReadLevel(const engine::JsonValue& item, LevelReport& rep
     columns.push_back(ReadColumn(items[k], k + 1, report));
   }
   CheckColourTotals(columns, report);
+  if (report.Clean()) CheckSomethingToSort(columns, report);
   level.map = std::make_shared<std::vector<LevelColumn>>(std::move(columns));
   return level;
 }
@@ -128,6 +138,22 @@ LevelColumn LevelFileLoader::ReadColumn(const engine::JsonValue& item, std::size
                            ", what one bottle holds");
   }
   return result;
+}
+
+void LevelFileLoader::CheckSomethingToSort(const std::vector<LevelColumn>& columns,
+                                           LevelReport& report) const {
+  // The win rule only runs after a pour, so a board that starts sorted could never end.
+  rules::LevelMap map;
+  for (const LevelColumn& column : columns) map.emplace_back(column.begin(), column.end());
+  const rules::Board board = rules::Board::from_level(map, capacity_);
+  const bool dry = std::ranges::all_of(board.columns(), &rules::Column::empty);
+  if (dry) {
+    report.Add("no bottle holds liquid, so the level could never end; expected at least one "
+               "unit outside the extra bottle's column");
+  } else if (board.is_won()) {
+    report.Add("the level is won before the first pour (each bottle holds one colour and no "
+               "colour is in two bottles), so it could never end; expected a board to sort");
+  }
 }
 
 void LevelFileLoader::CheckColourTotals(const std::vector<LevelColumn>& columns,

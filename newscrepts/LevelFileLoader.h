@@ -23,7 +23,8 @@ class LevelFileLoader {
   static std::string FileNameOf(GameMode mode);
 
   // Reads `text`; `fileName` starts every error line. A file with any fault gives no levels;
-  // a file without "levels" gives a mode without levels.
+  // a file without "levels" gives a mode without levels. Text that is not JSON is marked
+  // unreadable.
   LevelFileResult Load(const std::string& fileName, std::string_view text) const;
 
  private:
@@ -32,6 +33,7 @@ class LevelFileLoader {
   LevelColumn ReadColumn(const engine::JsonValue& item, std::size_t column,
                          LevelReport& report) const;
   void CheckColourTotals(const std::vector<LevelColumn>& columns, LevelReport& report) const;
+  void CheckSomethingToSort(const std::vector<LevelColumn>& columns, LevelReport& report) const;
 
   int capacity_;
   int paletteSize_;

@@ -10,6 +10,8 @@ struct LevelFileResult {
   LevelGroup group;
   // One line per fault, each naming the file, the level and the column where it lies.
   std::vector<std::string> errors;
+  // The text is not JSON at all, as opposed to JSON whose levels fail a check.
+  bool unreadable = false;
 
   bool ok() const { return errors.empty(); }
 };

@@ -1,6 +1,7 @@
 #include "newscrepts/Level_Panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "newscrepts/GameManager.h"
@@ -10,37 +11,89 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/UiGridLayout.h"
-#include "platform/UiScrollView.h"
 #include "platform/World.h"
+
+namespace {
+
+// Rows to build before the view has been measured: more than the tallest view holds.
+constexpr int kRowsBeforeLayout = 10;
+// Beyond the rows the view cuts: one spare row above and one below, so a scroll of less than
+// a row between two bindings never shows an empty cell.
+constexpr int kSpareRows = 3;
+
+}  // namespace
 
 void Level_Panel::GameMode(::GameMode m) {
   _gameMode = m;
-  // A copy: the catalogue's list must not be walked while tiles are being made.
-  const std::vector<Level> levels = Res_Manager::GetLevels(m);
+  const std::vector<Level>& levels = Res_Manager::GetLevels(m);
   // Read once: it cannot change while the grid is being filled.
   const std::int32_t p = Res_Manager::GetCompletedLevel(m);
+  records_.clear();
+  records_.reserve(levels.size());
   int first_open = -1;
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    if (i >= _tiles.size()) {
-      const engine::Ref<TileUI> made = MakeTile(static_cast<int>(i));
-      if (!made) return;
-      _tiles.push_back(made);
-    }
+  for (const Level& level : levels) {
     TileUI::ViewModel v;
-    v.Level = levels[i];
-    v.Locked = p + 1 < levels[i].no;
-    v.Completed = p >= levels[i].no;
-    if (first_open < 0 && !v.Locked && !v.Completed) first_open = static_cast<int>(i);
-    if (_tiles[i]) {
-      _tiles[i]->entity().set_active(true);
-      _tiles[i]->MViewModel(v);
-    }
+    v.Level = level;
+    v.Locked = p + 1 < level.no;
+    v.Completed = p >= level.no;
+    if (first_open < 0 && !v.Locked && !v.Completed) first_open = static_cast<int>(records_.size());
+    records_.push_back(v);
   }
-  // A surplus tile still shows a level of the mode chosen before; a tap on it would start
-  // that level under this mode.
-  for (std::size_t i = levels.size(); i < _tiles.size(); ++i)
-    if (_tiles[i]) _tiles[i]->entity().set_active(false);
   ScrollToTile(first_open);
+  firstShown_ = -1;
+  ShowRowsInView();
+}
+
+void Level_Panel::on_frame() {
+  if (firstShown_ >= 0) ShowRowsInView();
+}
+
+void Level_Panel::ShowRowsInView() {
+  const int count = static_cast<int>(records_.size());
+  int first = 0;
+  int shown = count;
+  const engine::Ref<engine::UiGridLayout> grid =
+      _content ? _content->entity().get<engine::UiGridLayout>() : engine::Ref<engine::UiGridLayout>();
+  if (grid) {
+    const int columns = std::max(1, grid->columns);
+    const float step = grid->cell.y + grid->spacing.y;
+    const engine::Ref<engine::UiScrollView> view = View();
+    const int rows = view && view->height() > 0
+                         ? static_cast<int>(std::ceil(view->height() / step)) + kSpareRows
+                         : kRowsBeforeLayout;
+    const int total_rows = (count + columns - 1) / columns;
+    const float scroll = view ? view->scroll() : 0;
+    const int first_row = std::clamp(static_cast<int>((scroll - grid->padding) / step) - 1, 0,
+                                     std::max(0, total_rows - rows));
+    first = first_row * columns;
+    shown = std::min(count - first, rows * columns);
+    grid->first_cell = first;
+    grid->reserved_cells = count;
+  }
+  if (first == firstShown_ && shown == shownCount_) return;
+  while (_tiles.size() < static_cast<std::size_t>(shown)) {
+    const engine::Ref<TileUI> made = MakeTile(static_cast<int>(_tiles.size()));
+    if (!made) return;
+    _tiles.push_back(made);
+  }
+  for (std::size_t k = 0; k < _tiles.size(); ++k) {
+    if (!_tiles[k]) continue;
+    engine::Entity& tile = _tiles[k]->entity();
+    // A surplus tile still shows a level of the mode chosen before; a tap on it would start
+    // that level under this mode. Its name goes too, so that no script finds two tiles of
+    // one level.
+    if (k >= static_cast<std::size_t>(shown)) {
+      tile.set_active(false);
+      tile.set_name("LevelTileSpare");
+      continue;
+    }
+    const std::size_t index = static_cast<std::size_t>(first) + k;
+    tile.set_name("LevelTile" + std::to_string(index + 1));
+    tile.set_active(true);
+    _tiles[k]->MViewModel(records_[index]);
+  }
+  firstShown_ = first;
+  shownCount_ = shown;
 }
 
 engine::Ref<TileUI> Level_Panel::MakeTile(int index) {
@@ -72,13 +125,16 @@ void Level_Panel::LevelTileUIOnClicked(TileUI& tileui1) {
   GameManager::LoadGame(data, true, 2);
 }
 
+engine::Ref<engine::UiScrollView> Level_Panel::View() const {
+  engine::Transform* parent = _content ? _content->entity().transform().parent() : nullptr;
+  return parent ? parent->entity().get<engine::UiScrollView>()
+                : engine::Ref<engine::UiScrollView>();
+}
+
 void Level_Panel::ScrollToTile(int index) {
-  if (!_content) return;
-  engine::Transform* parent = _content->entity().transform().parent();
-  const engine::Ref<engine::UiScrollView> view =
-      parent ? parent->entity().get<engine::UiScrollView>() : engine::Ref<engine::UiScrollView>();
-  const engine::Ref<engine::UiGridLayout> grid = _content->entity().get<engine::UiGridLayout>();
+  const engine::Ref<engine::UiScrollView> view = View();
   if (!view) return;
+  const engine::Ref<engine::UiGridLayout> grid = _content->entity().get<engine::UiGridLayout>();
   if (index < 0 || !grid) {
     view->set_scroll(0);
     return;

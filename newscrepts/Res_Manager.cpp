@@ -28,22 +28,31 @@ void Res_Manager::InitLevels() {
   const std::size_t modes = std::max(_modeLvlAssets.size(), AllGameModes.size());
   for (std::size_t i = 0; i < _modeLvlAssets.size(); ++i) {
     const engine::TextAsset& asset = _modeLvlAssets[i];
+    const auto mode = static_cast<GameMode>(i);
     const LevelFileResult result = levelCheck_.Load(asset.name(), asset.text());
-    if (!result.ok()) {
-      // A bad file ends the loading: the modes before it keep their levels, the rest have
-      // none, so no level that failed the check can reach the board.
-      for (const std::string& line : result.errors) engine::Log::error(line);
+    for (const std::string& line : result.errors) engine::Log::error(line);
+    if (result.unreadable) {
+      // Text that is not JSON ends the loading, as a file that cannot be read does: the
+      // modes before it keep their levels, the rest have none.
       engine::Log::error("Level loading stopped at " + asset.name() + "; no levels for " +
                          ModesFrom(i, modes));
       return;
     }
-    _modeAndLevels.emplace(static_cast<GameMode>(i),
-                           std::vector<Level>(result.group.begin(), result.group.end()));
+    if (!result.ok()) {
+      // A level that fails its check refuses its own mode only: each file still sits at its
+      // mode's position, so the later files are read as usual.
+      engine::Log::error("Refused " + asset.name() + "; " + GameModeName(mode) +
+                         " has no levels, the other modes are not affected");
+      continue;
+    }
+    _modeAndLevels.emplace(mode, std::vector<Level>(result.group.begin(), result.group.end()));
   }
-  for (std::size_t i = _modeLvlAssets.size(); i < modes; ++i) {
-    const auto mode = static_cast<GameMode>(i);
-    engine::Log::error(GameModeName(mode) + " has no level file; expected " +
-                       LevelFileLoader::FileNameOf(mode));
+  // Fewer files than modes: the reading stopped at a file that could not be read, and what
+  // came after it was never looked at, present or not.
+  if (_modeLvlAssets.size() < modes) {
+    const auto first = static_cast<GameMode>(_modeLvlAssets.size());
+    engine::Log::error("Level loading stopped at " + LevelFileLoader::FileNameOf(first) +
+                       "; no levels for " + ModesFrom(_modeLvlAssets.size(), modes));
   }
 }
 
@@ -91,15 +100,34 @@ Level Res_Manager::LevelAt(GameMode mode, std::int64_t no) {
 std::int32_t Res_Manager::GetCompletedLevel(GameMode m) {
   const std::string key = ProgressKey(m);
   const std::int32_t progress = Ppref_Manager::GetInt(key, 0);
+  if (progress > 0) return progress;
+  // Only a damaged or edited store gets past here with a key. Read as a fresh start, the mode
+  // stays playable and the next win repairs the value; left as it is, every level would be
+  // locked and no win could ever be recorded. A stored 0 reads as 0 with either fallback;
+  // a value of another type reads as the fallback itself.
+  std::string problem;
   if (progress < 0) {
-    // Only a damaged or edited store holds this. Read as a fresh start, the mode stays
-    // playable and the next win repairs the value; left as it is, every level would be
-    // locked and no win could ever be recorded.
-    engine::Log::error(key + " holds " + std::to_string(progress) +
-                       ", below 0; it reads as 0 until the next level is won");
-    return 0;
+    problem = "holds " + std::to_string(progress) + ", below 0";
+  } else if (Ppref_Manager::HasKey(key) && Ppref_Manager::GetInt(key, 1) == 1) {
+    problem = "holds " + Excerpt(Ppref_Manager::GetString(key, "")) + ", not a whole number";
   }
-  return progress;
+  if (!problem.empty())
+    ReportOnce(m, key + " " + problem + "; it reads as 0 until the next level is won");
+  return 0;
+}
+
+std::string Res_Manager::Excerpt(const std::string& text) {
+  // A store edited by hand may hold anything; a line quotes only the start of it.
+  constexpr std::size_t kLongest = 24;
+  if (text.size() <= kLongest) return "\"" + text + "\"";
+  return "\"" + text.substr(0, kLongest) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
+void Res_Manager::ReportOnce(GameMode m, const std::string& line) {
+  // The grid reads the progress for every tile it fills; one line a run says it all.
+  const engine::Ref<Res_Manager> catalogue = Instance();
+  if (catalogue && !catalogue->reportedProgress_.insert(m).second) return;
+  engine::Log::error(line);
 }
 
 bool Res_Manager::IsLevelLocked(GameMode mode, std::int32_t no) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ class Res_Manager : public Singleton<Res_Manager> {
  private:
   void InitLevels();
   static std::string ProgressKey(GameMode m);
+  // `text` quoted, cut short when long.
+  static std::string Excerpt(const std::string& text);
+  // Logs `line` about the stored progress of `m`, once while the catalogue lives.
+  static void ReportOnce(GameMode m, const std::string& line);
   static Level LevelAt(GameMode mode, std::int64_t no);
   // The mode's levels, or null when there is no catalogue or no entry for the mode.
   static const std::vector<Level>* Find(GameMode m);
@@ -62,4 +67,5 @@ class Res_Manager : public Singleton<Res_Manager> {
 
   LevelFileLoader levelCheck_;
   std::map<GameMode, std::vector<Level>> _modeAndLevels;
+  std::set<GameMode> reportedProgress_;
 };

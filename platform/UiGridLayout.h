@@ -18,10 +18,17 @@ class UiGridLayout : public Component {
   float padding = 0;
   // Centres the rows horizontally in the widget.
   bool centered = true;
+  // The cell the first child takes; the cells before it stay empty. A long list keeps
+  // widgets only for the cells in view and moves them along with this.
+  int first_cell = 0;
+  // The content reaches at least to the row of this many cells, children or not, so a view
+  // over a list built only in part still scrolls over all of it.
+  int reserved_cells = 0;
 
-  // The cell of child `index` when the grid occupies `area`.
+  // The cell of child `index` (counted from first_cell) when the grid occupies `area`.
   ScreenRect cell_rect(const ScreenRect& area, int index) const;
-  // The lowest edge of `count` cells, padding included.
+  // The lowest edge of `count` children after first_cell, or of the reserved cells when
+  // they reach further, padding included.
   float content_bottom(const ScreenRect& area, int count) const;
 
  private:

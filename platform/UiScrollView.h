@@ -23,11 +23,14 @@ class UiScrollView : public Component {
   void scroll_by(float delta);
   // The largest scroll amount the content allowed at the last layout.
   float max_scroll() const { return max_scroll_; }
+  // The view's own height at the last layout, in reference pixels; 0 before the first.
+  float height() const { return height_; }
 
  private:
   friend class UiLayout;
   float scroll_ = 0;
   float max_scroll_ = 0;
+  float height_ = 0;
 };
 
 }  // namespace engine

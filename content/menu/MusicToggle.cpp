@@ -13,11 +13,20 @@ bool MusicToggle::playing() {
 }
 
 void MusicToggle::on_click() {
-  if (!buttons) return;
-  if (playing())
-    buttons->musicoff();
-  else
-    buttons->musicon();
+  const bool on = playing();
+  if (buttons) {
+    if (on)
+      buttons->musicoff();
+    else
+      buttons->musicon();
+  } else if (const engine::Ref<SoundManager> holder = SoundManager::instance()) {
+    // The pause panel outlives the menu and its button controller, so it goes to the music
+    // holder itself.
+    if (on)
+      holder->Offmusic();
+    else
+      holder->onmusic();
+  }
   show();
 }
 

@@ -6,9 +6,9 @@
 
 namespace content {
 
-// The music switch of the menu, on its button: a click stops the music when it plays and
-// starts it otherwise (through the menu's ButtonsManager), and the icon follows the music
-// however it was switched.
+// A music switch on a button: a click stops the music when it plays and starts it otherwise
+// (through the menu's ButtonsManager when it has one, else through the music holder), and the
+// icon follows the music however it was switched.
 class MusicToggle : public engine::UiClickReceiver {
  public:
   engine::Ref<ButtonsManager> buttons;

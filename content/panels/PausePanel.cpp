@@ -1,5 +1,6 @@
 #include "content/panels/PausePanel.h"
 
+#include "content/menu/MusicToggle.h"
 #include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
 #include "content/ui/ClickSound.h"
@@ -48,8 +49,11 @@ Pause_Pan& build_pause_panel(engine::Entity& canvas) {
   sound.entity().add<Button_Sound>()._soundOnandOFFBtn = {"icon_sound_on", "icon_sound_off"};
   // After the switch, so that turning the sound on is heard and turning it off is not.
   sound.entity().add<ClickSound>();
-  panel_look::round_button(slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3],
-                           "PauseMusicButton", "icon_music");
+  sprite_of("icon_music_off");
+  engine::UiButton& music = panel_look::round_button(
+      slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3], "PauseMusicButton",
+      "icon_music");
+  music.entity().add<MusicToggle>().icon = music.entity().get<engine::UiImage>();
 
   panel_look::pill_button(panel_look::row(card, "PauseMenuButton", 740, kPill),
                           UiColors::kButtonTints[2], "Main Menu")

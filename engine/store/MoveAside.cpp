@@ -65,4 +65,14 @@ std::optional<std::filesystem::path> move_aside(const std::filesystem::path& fil
   return target;
 }
 
+std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& file,
+                                                std::string& error) {
+  const auto target = free_target(file);
+  std::error_code ec;
+  std::filesystem::copy_file(file, target, ec);
+  if (!ec) return target;
+  error = "cannot copy " + file.string() + " to " + target.string() + ": " + ec.message();
+  return std::nullopt;
+}
+
 }  // namespace engine

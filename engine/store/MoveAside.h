@@ -13,4 +13,9 @@ namespace engine {
 std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file,
                                                 std::string& error);
 
+// Copies `file` to the first free "<file>.corrupt-YYYYMMDD-HHMMSS" name, leaving it in place.
+// Gives the copy's path, or nothing with `error` describing what failed.
+std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& file,
+                                                std::string& error);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/MoveAside.h"
 #include "engine/store/StoreSchema.h"
+#include "engine/store/WalCheck.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ SqliteStore::SqliteStore(std::filesystem::path file, SqliteDatabase db)
     : file_(std::move(file)), db_(std::move(db)) {}
 
 std::unique_ptr<KeyValueStore> SqliteStore::open(const std::filesystem::path& file) {
+  check_log(file);
   auto first = attempt(file);
   if (first.store) return std::move(first.store);
   const std::string name = file.string();
@@ -46,6 +48,20 @@ std::unique_ptr<KeyValueStore> SqliteStore::open(const std::filesystem::path& fi
   Log::error("The store " + name + " was unreadable (" + first.reason + "); moved it to " +
              moved->string() + " and started a fresh store");
   return std::move(fresh.store);
+}
+
+void SqliteStore::check_log(const std::filesystem::path& file) {
+  // Read before SQLite opens the file: its recovery drops damaged frames without a word and
+  // the next write overwrites them, so this is the one moment to say so and keep a copy.
+  std::filesystem::path wal = file;
+  wal += "-wal";
+  const std::optional<WalDamage> damage = check_wal(wal);
+  if (!damage) return;
+  std::string error;
+  const auto copy = copy_aside(wal, error);
+  Log::error("Store " + file.string() + ": its write-ahead log " + wal.string() + " is damaged (" +
+             damage->reason + "), so the changes saved in it from there on are lost; " +
+             (copy ? "a copy of the log is kept at " + copy->string() : error));
 }
 
 SqliteStore::Attempt SqliteStore::attempt(const std::filesystem::path& file) {

@@ -17,7 +17,8 @@ class SqliteStore final : public KeyValueStore {
   // ours (not a database, damaged, another schema) is moved aside with its companions,
   // one error line names both paths, and a fresh store takes its place. When no file
   // store can be had at all, the error is logged and the result is an in-memory store,
-  // so the game always runs.
+  // so the game always runs. A write-ahead log whose saved changes SQLite would drop as
+  // damaged is reported in one line and copied aside first.
   static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
 
   const std::filesystem::path& file() const { return file_; }
@@ -39,6 +40,8 @@ class SqliteStore final : public KeyValueStore {
   };
 
   SqliteStore(std::filesystem::path file, SqliteDatabase db);
+  // Says in one line when the log beside `file` holds saved changes that the open will drop.
+  static void check_log(const std::filesystem::path& file);
   static Attempt attempt(const std::filesystem::path& file);
   bool prepare_statements(std::string& error);
   void report(const std::string& failed_action) const;

@@ -144,6 +144,7 @@ void UiLayout::visit(Entity& e, const UiFrame& frame, float alpha, std::vector<U
       {&e, frame.screen(), frame.to_screen.scale, frame.clip, catches_pointer(e), alpha});
   if (UiScrollView* view = ui_part<UiScrollView>(e)) {
     view->max_scroll_ = frame.scroll_room;
+    view->height_ = frame.rect.h;
     view->scroll_ = std::min(view->scroll_, frame.scroll_room);
   }
   const UiGridLayout* grid = ui_part<UiGridLayout>(e);

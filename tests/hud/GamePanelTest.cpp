@@ -77,7 +77,7 @@ TEST(GamePanel, RestartPlaysTheSameLevelAfreshAtNormalSpeedAndLeavesProgressAlon
   EXPECT_EQ(Res_Manager::GetCompletedLevel(GameMode::Normal), 1);
 }
 
-TEST(GamePanel, RestartAsksForAnInterstitialFirst) {
+TEST(GamePanel, RestartsInterstitialHoldsTheClockUntilItIsClosed) {
   HudSession s({.ad_controller = true});
   s.play(GameMode::Easy, 2);
   auto* net = s.world().system<engine::SimulatedAdNetwork>();
@@ -86,6 +86,15 @@ TEST(GamePanel, RestartAsksForAnInterstitialFirst) {
   EXPECT_TRUE(s.click("RestartButton"));
   EXPECT_EQ(net->on_screen(), engine::AdFormat::Interstitial);
   EXPECT_EQ(s.board().Level().no, 2);
+  EXPECT_EQ(engine::Time::scale(), 0.0f);
+  const double game_time = engine::Time::now();
+  s.h().seconds(2.0f);
+  EXPECT_EQ(engine::Time::now(), game_time) << "the game ran behind the ad";
+
+  net->close_ad();
+  s.h().frames(2);
+  EXPECT_EQ(engine::Time::scale(), 1.0f);
+  EXPECT_GT(engine::Time::now(), game_time);
 }
 
 TEST(GamePanel, ThePauseButtonStopsTheClockAndTheBoardUntilThePanelCloses) {

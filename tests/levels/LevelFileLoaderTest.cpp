@@ -114,6 +114,17 @@ TEST(LevelFileLoader, EveryFaultIsRefusedWithALineThatSaysWhereAndWhatWasExpecte
        FileOf(R"({"no": 1, "map": [{"values": [5, 5, 5]}, {"values": [1]}, {"values": [5, 5]}]})"),
        {lv + "1: colour 5 has 5 units in columns 1 and 3; expected at most 4, what one bottle "
              "holds"}},
+      {"already won: one colour per bottle",
+       FileOf(GoodLevel(1) + R"(, {"no": 2, "map": [{"values": [0, 0]}, {"values": [1, 1, 1]}, {}, {}]})"),
+       {lv + "2: the level is won before the first pour (each bottle holds one colour and no "
+             "colour is in two bottles), so it could never end; expected a board to sort"}},
+      {"no liquid at all", FileOf(R"({"no": 1, "map": [{"values": []}, {}, {"values": []}]})"),
+       {lv + "1: no bottle holds liquid, so the level could never end; expected at least one "
+             "unit outside the extra bottle's column"}},
+      {"liquid only in the extra bottle's column",
+       FileOf(R"({"no": 1, "map": [{}, {}, {"values": [0, 1]}]})"),
+       {lv + "1: no bottle holds liquid, so the level could never end; expected at least one "
+             "unit outside the extra bottle's column"}},
       {"faults in several levels are all reported",
        FileOf(GoodLevel(1) + R"(, {"no": 5, "map": [{"values": [0, 0, 0, 0, 0]}]}, )" +
               GoodLevel(3) + R"(, {"no": 4})"),

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "newscrepts/Ppref_Manager.h"
 #include "newscrepts/Res_Manager.h"
+#include "platform/KeyValueStore.h"
 #include "tests/managers/LevelFixtures.h"
 
 using namespace managers_test;
@@ -104,20 +107,48 @@ TEST_F(Catalogue, LevelsAreFoundByNumberWithinTheMode) {
   EXPECT_FALSE(Res_Manager::H_Level(GameMode::Normal, 6));
 }
 
-TEST_F(Catalogue, DamagedProgressKeepsTheModePlayable) {
-  // A damaged store: below 0 reads as a fresh start and the next win repairs it; at the top of
-  // the range nothing overflows and the mode reads as complete.
-  h.store().set_int("Easy_Level_Complete", -5);
-  EXPECT_EQ(Res_Manager::GetCompletedLevel(GameMode::Easy), 0);
-  EXPECT_EQ(Res_Manager::GetLevel(GameMode::Easy).no, 1);
-  EXPECT_TRUE(h.log().saw("Easy_Level_Complete holds -5"));
-  EXPECT_EQ(h.store().get_int("Easy_Level_Complete"), -5);
-  Res_Manager::CompleteLevel(GameMode::Easy, 1);
-  EXPECT_EQ(h.store().get_int("Easy_Level_Complete"), 1);
+TEST(CatalogueProgress, DamagedProgressKeepsTheModePlayableAndIsReportedOncePerRun) {
+  // A damaged store: what is not a level number reads as a fresh start and the next win
+  // repairs it.
+  const struct {
+    const char* name;
+    std::function<void(engine::KeyValueStore&)> damage;
+    const char* line;
+  } cases[] = {
+      {"below 0", [](auto& s) { s.set_int("Easy_Level_Complete", -5); },
+       "Easy_Level_Complete holds -5, below 0; it reads as 0 until the next level is won"},
+      {"a number as text", [](auto& s) { s.set_string("Easy_Level_Complete", "5"); },
+       "Easy_Level_Complete holds \"5\", not a whole number; it reads as 0 until the next "
+       "level is won"},
+      {"a long text", [](auto& s) { s.set_string("Easy_Level_Complete", std::string(5000, '7')); },
+       "Easy_Level_Complete holds \"777777777777777777777777...\" (5000 bytes), not a whole "
+       "number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    write_level_files(h, level_file(10), level_file(5), level_file(100));
+    start_catalogue(h);
+    c.damage(h.store());
+    for (int read = 0; read < 3; ++read) {
+      EXPECT_EQ(Res_Manager::GetCompletedLevel(GameMode::Easy), 0);
+      EXPECT_EQ(Res_Manager::GetLevel(GameMode::Easy).no, 1);
+      EXPECT_FALSE(Res_Manager::IsLevelLocked(GameMode::Easy, 1));
+    }
+    EXPECT_EQ(h.log().count("Easy_Level_Complete holds"), 1);
+    EXPECT_TRUE(h.log().saw(c.line)) << h.log().errors().front();
+    Res_Manager::CompleteLevel(GameMode::Easy, 1);
+    EXPECT_EQ(h.store().get_int("Easy_Level_Complete"), 1);
+  }
+}
 
+TEST_F(Catalogue, ProgressAtTheTopOfTheRangeReadsAsComplete) {
   h.store().set_int("Easy_Level_Complete", INT32_MAX);
   EXPECT_EQ(Res_Manager::GetLevel(GameMode::Easy).no, 0);
   EXPECT_FALSE(Res_Manager::IsLevelLocked(GameMode::Easy, INT32_MAX));
+  h.store().set_int("Normal_Level_Complete", 0);
+  EXPECT_EQ(Res_Manager::GetCompletedLevel(GameMode::Normal), 0);
+  EXPECT_TRUE(h.log().errors().empty()) << "a stored 0 is a fresh start, not damage";
 }
 
 TEST_F(Catalogue, EveryCoinWriteIsAnnouncedEvenWithoutChange) {
@@ -130,43 +161,49 @@ TEST_F(Catalogue, EveryCoinWriteIsAnnouncedEvenWithoutChange) {
   EXPECT_EQ(std::get<0>(changes->calls[1]), 30);
 }
 
-TEST(CatalogueLoading, ABadFileStopsTheLoadingAndNamesTheFault) {
+TEST(CatalogueLoading, ABadLevelRefusesItsOwnModeAndTheLaterModesLoad) {
   Harness h;
   std::string normal = R"({"levels": [)" + level_json(1) + ", " + level_json(2, "[99]") + "]}";
-  write_level_files(h, level_file(3), normal, level_file(3));
+  write_level_files(h, level_file(3), normal, level_file(4));
   start_catalogue(h);
 
-  EXPECT_TRUE(Res_Manager::ModeAvailable(GameMode::Easy));
   EXPECT_EQ(Res_Manager::GetLevels(GameMode::Easy).size(), 3u);
   EXPECT_FALSE(Res_Manager::ModeAvailable(GameMode::Normal));
-  EXPECT_FALSE(Res_Manager::ModeAvailable(GameMode::Hard));
+  EXPECT_TRUE(Res_Manager::ModeAvailable(GameMode::Hard));
+  EXPECT_EQ(Res_Manager::GetLevels(GameMode::Hard).size(), 4u);
   EXPECT_TRUE(h.log().saw("Normal.json: level 2, column 3: colour id 99"));
-  EXPECT_TRUE(h.log().saw("no levels for Normal, Hard"));
+  EXPECT_TRUE(h.log().saw("Normal.json; Normal has no levels, the other modes are not affected"));
+  EXPECT_FALSE(h.log().saw("Hard has no"));
+  EXPECT_FALSE(h.log().saw("stopped"));
 
   // Queries for a mode without levels answer empty, say why, and never store progress.
   h.log().clear();
   EXPECT_TRUE(Res_Manager::GetLevels(GameMode::Normal).empty());
-  EXPECT_EQ(Res_Manager::GetLevel(GameMode::Hard, 1).no, 0);
-  EXPECT_EQ(Res_Manager::GetLevel(GameMode::Hard).no, 0);
-  EXPECT_FALSE(Res_Manager::H_Level(GameMode::Hard, 1));
-  Res_Manager::CompleteLevel(GameMode::Hard, 1);
-  EXPECT_FALSE(h.store().has_key("Hard_Level_Complete"));
-  EXPECT_TRUE(h.log().saw("Hard has no levels"));
+  EXPECT_EQ(Res_Manager::GetLevel(GameMode::Normal, 1).no, 0);
+  EXPECT_EQ(Res_Manager::GetLevel(GameMode::Normal).no, 0);
+  EXPECT_FALSE(Res_Manager::H_Level(GameMode::Normal, 1));
+  Res_Manager::CompleteLevel(GameMode::Normal, 1);
+  EXPECT_FALSE(h.store().has_key("Normal_Level_Complete"));
+  EXPECT_TRUE(h.log().saw("Normal has no levels"));
 }
 
-TEST(CatalogueLoading, ModesWithoutAReadableFileHaveNoLevels) {
+TEST(CatalogueLoading, AFileThatCannotBeReadStopsTheLoadingWithoutCallingTheRestMissing) {
   struct Case {
     const char* name;
     bool normal_readable;
     const char* normal_text;
     bool normal_available;
     bool hard_available;
+    const char* stop_line;  // empty when the loading goes on
   };
   const Case cases[] = {
       // A missing file also stops the reading, so Hard.json never lands in Normal's place.
-      {"Normal.json missing", false, "", false, false},
-      {"Normal.json not JSON", true, "{levels", false, false},
-      {"Normal.json without levels", true, "{}", false, true},
+      {"Normal.json missing", false, "", false, false,
+       "Level loading stopped at levels/Normal.json; no levels for Normal, Hard"},
+      {"Normal.json not JSON", true, "{levels", false, false,
+       "Normal.json; no levels for Normal, Hard"},
+      {"Normal.json of the wrong shape", true, "[1, 2]", false, true, ""},
+      {"Normal.json without levels", true, "{}", false, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,9 +214,13 @@ TEST(CatalogueLoading, ModesWithoutAReadableFileHaveNoLevels) {
     EXPECT_TRUE(Res_Manager::ModeAvailable(GameMode::Easy));
     EXPECT_EQ(Res_Manager::ModeAvailable(GameMode::Normal), c.normal_available);
     EXPECT_EQ(Res_Manager::ModeAvailable(GameMode::Hard), c.hard_available);
-    if (!c.hard_available) {
-      EXPECT_TRUE(h.log().saw("Normal.json"));
+    if (*c.stop_line) {
+      EXPECT_TRUE(h.log().saw(c.stop_line));
+    } else {
+      EXPECT_FALSE(h.log().saw("stopped"));
     }
+    EXPECT_FALSE(h.log().saw("missing")) << "Hard.json is there";
+    EXPECT_FALSE(h.log().saw("Hard.json"));
   }
 }
 

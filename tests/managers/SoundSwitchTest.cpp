@@ -107,14 +107,14 @@ TEST_F(SoundToggles, BothTogglesFollowEitherClick) {
   EXPECT_EQ(picture("SoundB"), "sound_on");
 }
 
-TEST_F(SoundToggles, ADisabledToggleCatchesUpOnlyWithTheNextChange) {
+TEST_F(SoundToggles, ADisabledToggleShowsTheSwitchAsItIsWhenEnabledAgain) {
   entity("SoundB").set_active(false);
   h.tap(a);
   entity("SoundB").set_active(true);
-  EXPECT_EQ(picture("SoundB"), "sound_on");  // stale: it missed the change while disabled
-  h.tap(a);
-  h.tap(a);
-  EXPECT_EQ(picture("SoundB"), "sound_off");
+  EXPECT_EQ(picture("SoundB"), "sound_off") << "it missed the change while disabled";
+  h.tap({370, 480});
+  EXPECT_TRUE(Audio_Manager::_SoundEnable()) << "its own tap does what it shows";
+  EXPECT_EQ(picture("SoundB"), "sound_on");
 }
 
 TEST(SoundToggle, ShowsTheStoredSwitchWhenCreated) {

@@ -8,6 +8,7 @@
 #include "newscrepts/GameManager.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
+#include "platform/UiGridLayout.h"
 #include "platform/UiButton.h"
 #include "platform/UiScrollView.h"
 #include "platform/UiText.h"
@@ -102,8 +103,9 @@ TEST_F(LevelGrid, TilesAreReusedAndASmallerModeHidesTheSurplusSoNoneCanBeTapped)
   back_to_modes();
   choose("Normal");
   EXPECT_EQ(levels().Tiles(), first);
-  for (int n = 1; n <= 10; ++n) EXPECT_EQ(named("LevelTile" + std::to_string(n)).active_self(), n <= 4) << n;
-  EXPECT_FALSE(click("LevelTile9"));
+  for (int n = 1; n <= 10; ++n)
+    EXPECT_EQ(world().find_any("LevelTile" + std::to_string(n)).get() != nullptr, n <= 4) << n;
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(named("LevelTile" + std::to_string(n)).active_self());
   h.tap({nine.x + nine.w / 2, nine.y + nine.h / 2});
   h.frames(2);
   EXPECT_EQ(world().scene_name(), "MainMenu");
@@ -147,6 +149,41 @@ TEST_F(LevelGrid, HundredsOfLevelsScrollByDragAndWheelAndOpenAtTheCurrentLevel) 
   EXPECT_EQ(world().scene_name(), "MainMenu");  // a drag is no tap
 }
 
+TEST_F(LevelGrid, AHundredThousandLevelsCostAScreenfulOfTilesAndEveryOneIsInReach) {
+  constexpr int kLevels = 100000;
+  start(level_file(kLevels), level_file(6), level_file(6));
+  h.store().set_int("Easy_Level_Complete", 54321);
+  choose("Easy");
+  EXPECT_LT(levels().Tiles().size(), 100u);
+  auto& view = *named("LevelScroll").get<engine::UiScrollView>();
+  const engine::ScreenRect port = *view.entity().get<engine::UiRect>()->screen_rect();
+  const auto in_sight = [&](int number) {
+    const engine::Ref<engine::Entity> e = world().find("LevelTile" + std::to_string(number));
+    if (!e) return false;
+    const engine::ScreenRect r = *e->get<engine::UiRect>()->screen_rect();
+    return r.y >= port.y && r.y + r.h <= port.y + port.h;
+  };
+  EXPECT_TRUE(in_sight(54322)) << "the grid opens at the level to play";
+  EXPECT_EQ(shown(54322), "open");
+  EXPECT_EQ(shown(54321), "done");
+
+  engine::Input::feed_pointer_move({port.x + port.w / 2, port.y + port.h / 2});
+  engine::Input::feed_wheel(-2000000);
+  h.frames(2);
+  EXPECT_EQ(view.scroll(), view.max_scroll());
+  EXPECT_TRUE(in_sight(kLevels));
+  EXPECT_EQ(shown(kLevels), "locked");
+  engine::Input::feed_wheel(2000000);
+  h.frames(2);
+  EXPECT_EQ(view.scroll(), 0.0f);
+  EXPECT_TRUE(in_sight(1));
+  EXPECT_LT(levels().Tiles().size(), 100u) << "scrolling reuses the tiles it has";
+  EXPECT_TRUE(click("LevelTile1"));
+  h.frames(1);
+  EXPECT_EQ(world().scene_name(), "Main");
+  EXPECT_EQ(GameManager::LoadGameData().Level.no, 1);
+}
+
 // A phone held upright, four tiles a row, and a landscape window with wider rows and a
 // shorter view.
 class LevelGridShapes : public LevelGrid,
@@ -166,7 +203,7 @@ TEST_P(LevelGridShapes, ThreeHundredLevelsInEveryModeOpenInOrderAndTheLastIsInRe
     h.store().set_int(std::string(c.mode) + "_Level_Complete", c.solved);
     choose(c.mode);
     const std::vector<engine::Ref<TileUI>> tiles = levels().Tiles();
-    ASSERT_EQ(tiles.size(), static_cast<std::size_t>(kLevels));
+    ASSERT_LT(tiles.size(), 100u) << "only the rows in view have tiles";
     if (made.empty()) made = tiles;
     EXPECT_EQ(tiles, made) << "a mode of the same size makes no tiles of its own";
     EXPECT_FALSE(world().find_any("LevelTile" + std::to_string(kLevels + 1)));
@@ -174,8 +211,7 @@ TEST_P(LevelGridShapes, ThreeHundredLevelsInEveryModeOpenInOrderAndTheLastIsInRe
     auto& view = *named("LevelScroll").get<engine::UiScrollView>();
     const engine::ScreenRect port = *view.entity().get<engine::UiRect>()->screen_rect();
     const auto rect_of = [&](int number) {
-      const TileUI& t = *tiles[static_cast<std::size_t>(number - 1)];
-      return *t.entity().get<engine::UiRect>()->screen_rect();
+      return *named("LevelTile" + std::to_string(number)).get<engine::UiRect>()->screen_rect();
     };
     const auto in_sight = [&](int number) {
       const engine::ScreenRect r = rect_of(number);
@@ -190,28 +226,39 @@ TEST_P(LevelGridShapes, ThreeHundredLevelsInEveryModeOpenInOrderAndTheLastIsInRe
     }
 
     // Tile n is level n, in reading order, and opens only once every level before it is
-    // solved. Centres are compared, as the open tile breathes about its own.
-    int columns = 0;
-    engine::Vec2 last;
+    // solved. The view is walked down a row at a time, as the tiles exist only around it.
+    // Centres are compared, as the open tile breathes about its own.
+    const auto& grid = *named("LevelGrid").get<engine::UiGridLayout>();
+    const int columns = grid.columns;
+    const float step = grid.cell.y + grid.spacing.y;
     for (int n = 1; n <= kLevels; ++n) {
-      TileUI& t = *tiles[static_cast<std::size_t>(n - 1)];
-      ASSERT_EQ(t.entity().name(), "LevelTile" + std::to_string(n));
+      if ((n - 1) % columns == 0) {
+        view.set_scroll(static_cast<float>((n - 1) / columns) * step);
+        h.frames(1);
+      }
+      const engine::Ref<engine::Entity> e = world().find("LevelTile" + std::to_string(n));
+      ASSERT_TRUE(e) << "tile " << n << " is built when its row is in view";
+      TileUI& t = *e->get<TileUI>();
       const std::string expected = n <= c.solved ? "done" : n == c.solved + 1 ? "open" : "locked";
       ASSERT_EQ(shown(t, n), expected) << "tile " << n;
       ASSERT_EQ(t.MViewModel().Level.no, n);
-      const engine::ScreenRect r = rect_of(n);
-      const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-      if (n > 1 && std::fabs(centre.y - last.y) < 1) {
-        ASSERT_GT(centre.x, last.x) << "tile " << n;
-      } else if (n > 1) {
-        ASSERT_GT(centre.y, last.y) << "tile " << n;
-        if (columns == 0) columns = n - 1;
-        ASSERT_EQ((n - 1) % columns, 0) << "tile " << n << " starts a row";
+      if (n == 1) continue;
+      const auto centre = [&](int number) {
+        const engine::ScreenRect r = rect_of(number);
+        return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+      };
+      const engine::Vec2 here = centre(n), before = centre(n - 1);
+      if ((n - 1) % columns != 0) {
+        ASSERT_NEAR(here.y, before.y, 1) << "tile " << n;
+        ASSERT_GT(here.x, before.x) << "tile " << n;
+      } else {
+        ASSERT_GT(here.y, before.y) << "tile " << n << " starts a row";
       }
-      last = centre;
     }
 
     // The wheel goes all the way down to the last row, and the last tile takes its tap.
+    view.set_scroll(0);
+    h.frames(1);
     engine::Input::feed_pointer_move({port.x + port.w / 2, port.y + port.h / 2});
     engine::Input::feed_wheel(-1000);
     h.frames(2);
@@ -243,6 +290,21 @@ TEST_F(LevelGrid, AModeWhoseFileFailedShowsAsUnavailableAndCannotBeChosen) {
   EXPECT_FALSE(click("HardButton"));
   settle();
   EXPECT_FALSE(named("LevelPanel").active_self());
+}
+
+TEST_F(LevelGrid, ABadLevelMakesOnlyItsOwnModeUnavailable) {
+  std::string easy = level_file(3);
+  easy.replace(easy.find("[0, 1, 0, 1]"), 12, "[0, 1, 0, 77]");
+  start(easy, level_file(5), level_file(6));
+  ASSERT_TRUE(click("PlayButton"));
+  settle();
+  EXPECT_FALSE(named("EasyButton").get<engine::UiButton>()->interactable);
+  EXPECT_EQ(named("EasyButtonDetail").get<engine::UiText>()->text, "Unavailable");
+  EXPECT_EQ(named("NormalButtonDetail").get<engine::UiText>()->text, "0 of 5 solved");
+  EXPECT_EQ(named("HardButtonDetail").get<engine::UiText>()->text, "0 of 6 solved");
+  choose("Hard");
+  EXPECT_EQ(levels().GameMode(), GameMode::Hard);
+  EXPECT_EQ(shown(6), "locked");
 }
 
 TEST_F(LevelGrid, ChoosingAModeShowsTheGridThenAsksForAnInterstitial) {

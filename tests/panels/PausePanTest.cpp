@@ -5,7 +5,9 @@
 #include "engine/audio/HeadlessAudio.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameManager.h"
+#include "newscrepts/SoundManager.h"
 #include "platform/AudioBackend.h"
+#include "platform/AudioSource.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/UiImage.h"
@@ -103,6 +105,41 @@ TEST_F(Pause, TheSoundButtonFlipsTheSoundSwitchAndItsPicture) {
   ASSERT_TRUE(click("PauseSoundButton"));
   EXPECT_FALSE(Audio_Manager::_SoundEnable());
   EXPECT_EQ(picture->texture, "icon_sound_off");
+}
+
+TEST_F(Pause, EachOpeningShowsTheSwitchesAsTheyAreNowThoughTheyChangedWhileItWasClosed) {
+  engine::Entity& holder = world().create("SoundManager");
+  auto& manager = holder.add<SoundManager>();
+  auto& source = holder.add<engine::AudioSource>(
+      engine::AudioClip("music", engine::SoundSamples{8000, 1, std::vector<std::int16_t>(8000)}));
+  source.set_loop(true);
+  manager.music = engine::make_ref(source);
+  manager.onmusic();
+  h.frames(1);
+  const auto sound = named("PauseSoundButton").get<engine::UiImage>();
+  const auto music = named("PauseMusicButton").get<engine::UiImage>();
+
+  pause.Show1(false, nullptr);
+  h.frames(1);
+  EXPECT_EQ(sound->texture, "icon_sound_on");
+  EXPECT_EQ(music->texture, "icon_music");
+  pause.Hide1(false, nullptr);
+
+  // The menu's own toggles, while the panel is closed.
+  Audio_Manager::_SoundEnable(false);
+  manager.Offmusic();
+  pause.Show1(false, nullptr);
+  h.frames(1);
+  EXPECT_EQ(sound->texture, "icon_sound_off");
+  EXPECT_EQ(music->texture, "icon_music_off");
+
+  ASSERT_TRUE(click("PauseSoundButton"));
+  EXPECT_TRUE(Audio_Manager::_SoundEnable()) << "the tap does what the picture promised";
+  EXPECT_EQ(sound->texture, "icon_sound_on");
+  ASSERT_TRUE(click("PauseMusicButton"));
+  h.frames(1);
+  EXPECT_TRUE(source.playing());
+  EXPECT_EQ(music->texture, "icon_music");
 }
 
 TEST_F(Pause, ItsButtonsClickAudiblyOnlyWhileTheSoundIsOn) {

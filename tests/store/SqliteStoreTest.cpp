@@ -79,6 +79,76 @@ TEST_F(SqliteStoreTest, CheckpointFoldsTheLogIntoTheMainFile) {
   EXPECT_EQ(store_test::query_text(copy, "SELECT value FROM entries WHERE key='Coins'"), "250");
 }
 
+// The store file and its log as a game killed in play leaves them: copied while the store
+// that wrote them is still open, so the log is not folded in.
+void killed_with(const fs::path& file, const std::function<void(KeyValueStore&)>& play) {
+  const fs::path live = file.parent_path() / ("live-" + file.filename().string());
+  auto s = SqliteStore::open(live);
+  play(*s);
+  fs::copy_file(live, file);
+  fs::copy_file(fs::path(live.string() + "-wal"), fs::path(file.string() + "-wal"));
+}
+
+TEST_F(SqliteStoreTest, ALogWhoseSavedChangesWouldBeDroppedIsReportedInOneLineAndKept) {
+  const auto progress = [](KeyValueStore& s) { s.set_int("Easy_Level_Complete", 7); };
+  // A checkpoint restarts the log, so what follows is written over older frames.
+  const auto after_restart = [](KeyValueStore& s) {
+    for (int i = 0; i < 30; ++i) s.set_int("key" + std::to_string(i), i);
+    s.checkpoint();
+    s.set_int("Easy_Level_Complete", 7);
+  };
+  const auto flip = [](std::size_t at_from_end) {
+    return [at_from_end](std::string& wal) { wal[wal.size() - at_from_end] ^= 0x40; };
+  };
+  const struct {
+    const char* name;
+    std::function<void(KeyValueStore&)> play;
+    std::function<void(std::string&)> spoil;
+    int progress;
+    const char* reason;  // empty when nothing saved was lost
+  } cases[] = {
+      {"intact", progress, [](std::string&) {}, 7, ""},
+      {"intact after a restart of the log", after_restart, [](std::string&) {}, 7, ""},
+      {"last page damaged", progress, flip(100), 0, "fails its check"},
+      {"header damaged", progress, [](std::string& wal) { wal[13] ^= 1; }, 0,
+       "its header is damaged"},
+      // The salt is outside the checksum: the last frame looks like one left from before a
+      // restart of the log, but its sum follows on from the frames before it.
+      {"last frame's salt damaged", progress, flip(4096 + 24 - 9), 0, "fails its check"},
+      // A write cut off before its commit was never saved: nothing to report.
+      {"last frame cut off", progress, [](std::string& wal) { wal.resize(wal.size() - 100); }, 0,
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const store_test::TempDir dir;
+    const fs::path file = dir / "store.sqlite3";
+    const fs::path wal = file.string() + "-wal";
+    killed_with(file, c.play);
+    std::string bytes = store_test::read_bytes(wal);
+    c.spoil(bytes);
+    store_test::write_bytes(wal, bytes);
+
+    testing_support::LogWatcher log;
+    auto s = SqliteStore::open(file);
+    ASSERT_TRUE(on_disk(*s));
+    EXPECT_EQ(s->get_int("Easy_Level_Complete"), c.progress);
+    if (!*c.reason) {
+      EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+      continue;
+    }
+    ASSERT_EQ(log.errors().size(), 1u);
+    const std::string line = log.errors()[0];
+    EXPECT_TRUE(line.starts_with("Store " + file.string() + ": its write-ahead log " +
+                                 wal.string() + " is damaged (")) << line;
+    EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    // The damaged log as it was found, for whoever wants to dig the changes out of it.
+    const std::size_t at = line.find("kept at ");
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_EQ(store_test::read_bytes(line.substr(at + 8)), bytes);
+  }
+}
+
 struct DamagedCase {
   const char* name;
   std::function<void(const fs::path&)> spoil;

@@ -11,7 +11,7 @@ TEST(LevelValidator, KeepsFileOrderWhenLevelsAreSolvedTogether) {
     {"no": 1, "map": [{"values": [0, 1, 2, 0]}, {"values": [1, 2, 0, 1]}, {"values": [2, 0, 1, 2]}, {"values": []}, {"values": []}, {"values": []}]},
     {"no": 2, "map": [{"values": [1, 2, 1, 2]}, {"values": [2, 1, 2, 1]}, {"values": []}]},
     {"no": 3, "par": 1, "map": [{"values": [1]}, {"values": [1]}, {"values": []}]},
-    {"no": 4, "map": [{"values": [3, 3, 3, 3]}, {"values": []}]},
+    {"no": 4, "map": [{"values": [3, 3, 3]}, {"values": [3]}, {"values": []}]},
     {"no": 5, "map": [{"values": [1, 2, 1, 2]}, {"values": [2, 1, 2, 1]}, {"values": []}]}
   ]})";
   const LevelFile file = LevelFile::parse("five.json", text);
@@ -29,7 +29,7 @@ TEST(LevelValidator, KeepsFileOrderWhenLevelsAreSolvedTogether) {
     EXPECT_EQ(check.levels[i].map, file.maps[i]);
     pars.push_back(check.levels[i].result.solved() ? check.levels[i].result.pours() : -1);
   }
-  EXPECT_EQ(pars, (std::vector<int>{alone.pours(), -1, 1, 0, -1}));
+  EXPECT_EQ(pars, (std::vector<int>{alone.pours(), -1, 1, 1, -1}));
   EXPECT_EQ(check.faults, (std::vector<std::string>{
                               "five.json: level 2: cannot be won without the extra bottle",
                               "five.json: level 5: cannot be won without the extra bottle"}));

@@ -48,6 +48,10 @@ TEST_F(ValidateCommand, NamesTheFileLevelAndColumnOfEachFault) {
       {"colour-units.json", file_of({level(1, "{\"values\": [1, 1, 1]}, {\"values\": [1, 1]}, {\"values\": []}")}),
        "{file}: level 1: colour 1 has 5 units in columns 1 and 2; expected at most 4, what one "
        "bottle holds"},
+      {"already-won.json", file_of({good, level(2, "{\"values\": [1, 1]}, {\"values\": [2]}, {\"values\": []}")}),
+       "{file}: level 2: the level is won before the first pour"},
+      {"dry.json", file_of({level(1, "{\"values\": []}, {\"values\": []}, {\"values\": []}")}),
+       "{file}: level 1: no bottle holds liquid, so the level could never end"},
       {"unsolvable.json", file_of({good, level(2, kUnwinnable)}),
        "{file}: level 2: cannot be won without the extra bottle"},
       {"par-wrong.json", file_of({good, level(2, kParThree, ", \"par\": 5")}),
@@ -105,7 +109,7 @@ TEST_F(ValidateCommand, PrintsEachLevelsParAndPassesWhatTheWriterWrites) {
   const std::vector<rules::LevelMap> maps = {
       {{1, 1, 2, 2}, {2, 2, 1, 1}, {}, {}},
       {{0, 1, 0}, {1, 0, 1}, {}, {}},
-      {{3, 3, 3, 3}, {}},
+      {{3, 3, 1}, {1, 3, 3}, {1}, {}},
   };
   std::vector<int> pars;
   for (const rules::LevelMap& map : maps) {

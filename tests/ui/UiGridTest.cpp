@@ -41,6 +41,15 @@ TEST(UiGrid, CellsRunRowByRowFromTheTopAndCentreTheirRows) {
   EXPECT_FLOAT_EQ(grid.content_bottom(area, 5), 420);
   EXPECT_FLOAT_EQ(grid.content_bottom(area, 8), 420);
   EXPECT_FLOAT_EQ(grid.content_bottom(area, 9), 580);
+
+  // A list built only in part: its first child sits in cell 6 (row 1) and the content still
+  // reaches the row of the 20th cell.
+  grid.first_cell = 6;
+  EXPECT_EQ(grid.cell_rect(area, 0), (ScreenRect{610, 240, 200, 150}));
+  EXPECT_FLOAT_EQ(grid.content_bottom(area, 3), 580);
+  grid.reserved_cells = 20;
+  EXPECT_FLOAT_EQ(grid.content_bottom(area, 3), 900);
+  EXPECT_FLOAT_EQ(grid.content_bottom(area, 30), 1540) << "children past the reserve count";
 }
 
 namespace {
