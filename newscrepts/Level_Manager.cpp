@@ -54,6 +54,7 @@ void Level_Manager::on_create() {
   gameMode_ = start.GameMode;
   level_ = start.Level;
   Load_Level1();
+  attempt_.Begin(gameMode_, level_, _holders.empty() ? 4 : _holders.front()->_mValue);
   currentState_ = State::Playing;
 }
 
@@ -190,7 +191,8 @@ void Level_Manager::OverTheGame() {
   currentState_ = State::Over;
   // A won level stays won: there is nothing left to take back.
   _undoStack.clear();
-  Res_Manager::CompleteLevel(gameMode_, level_.no);
+  // The progress goes in with the attempt's best result, both or neither.
+  attempt_.RecordWin();
   if (LevelCom.has_subscribers()) LevelCom.raise();
 }
 
@@ -212,12 +214,14 @@ void Level_Manager::RecordPour(const Ref<Bottle_Holder>& from, const Ref<Bottle_
   move.SourceEmptied = std::find(left.begin(), left.end(), move.Liquid) == left.end();
   move.TargetCreated = Bottle_Holder::TarLiqid < 0.5f;
   _undoStack.push_back(move);
+  attempt_.Poured();
 }
 
 void Level_Manager::OnClickUndo() {
   if (currentState_ != State::Playing || _IsTra || _undoStack.empty()) return;
   const MoveData move = _undoStack.back();
   _undoStack.pop_back();
+  attempt_.Undone();
   // A lifted bottle whose liquid changes under it could be left lifted and empty.
   for (const auto& h : _holders)
     if (h && h->IsPen()) h->_ClcPending();
@@ -257,6 +261,7 @@ void Level_Manager::addbottle() {
   _holders.push_back(holder);
   holder->Init(map.back());
   x = x + 1;
+  attempt_.ExtraBottlePlaced();
   KeepInView(*holder);
 }
 
