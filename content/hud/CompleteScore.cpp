@@ -14,6 +14,13 @@ std::string Count(int n, const std::string& word) {
 
 }  // namespace
 
+int CompleteScore::Earned() const {
+  int n = 0;
+  for (const auto& star : stars)
+    if (star && star->color == earned) ++n;
+  return n;
+}
+
 void CompleteScore::Fill() {
   if (filled_) return;
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();

@@ -23,6 +23,9 @@ class CompleteScore : public engine::Component {
   engine::Color earned;
   engine::Color missing;
 
+  // The stars the panel shows as earned.
+  int Earned() const;
+
  protected:
   void on_enable() override { Fill(); }
   void on_frame() override { Fill(); }
