@@ -76,12 +76,16 @@ void expect_progress(const ScriptLine& line) {
                         std::to_string(completed) + ", not " + line.args[1]);
 }
 
+std::string counted(int n, const std::string& word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
 void expect_moves(const ScriptLine& line) {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) throw ScriptFailure("no level is being played; use start MODE LEVEL first");
   const std::int32_t moves = board->Attempt().Moves();
   if (moves != line.int_arg(0))
-    throw ScriptFailure("this attempt counts " + std::to_string(moves) + " pours, not " +
+    throw ScriptFailure("this attempt counts " + counted(moves, "pour") + ", not " +
                         line.args[0]);
 }
 
@@ -95,7 +99,7 @@ void expect_stars(const ScriptLine& line) {
   if (!score) throw ScriptFailure("the completion panel has no stars to count");
   const int shown = score->Earned();
   if (shown != line.int_arg(0))
-    throw ScriptFailure("the completion panel shows " + std::to_string(shown) + " stars, not " +
+    throw ScriptFailure("the completion panel shows " + counted(shown, "star") + ", not " +
                         line.args[0]);
 }
 
@@ -104,8 +108,8 @@ void expect_best(const ScriptLine& line) {
   const BestResult best = BestResults::Of(mode, line.int_arg(1));
   if (best.moves != line.int_arg(2) || best.stars != line.int_arg(3))
     throw ScriptFailure("the best of " + line.args[0] + " " + line.args[1] + " is " +
-                        std::to_string(best.moves) + " pours and " + std::to_string(best.stars) +
-                        " stars, not " + line.args[2] + " and " + line.args[3]);
+                        counted(best.moves, "pour") + " and " + counted(best.stars, "star") +
+                        ", not " + line.args[2] + " and " + line.args[3]);
 }
 
 }  // namespace
