@@ -219,7 +219,7 @@ Level_Manager::MoveData Level_Manager::PourRecord(const Ref<Bottle_Holder>& from
 int Level_Manager::PlaceOf(const Bottle_Holder& holder) const {
   const auto at = std::find_if(_holders.begin(), _holders.end(),
                                [&](const Ref<Bottle_Holder>& h) { return h.get() == &holder; });
-  return static_cast<int>(at - _holders.begin());
+  return at == _holders.end() ? -1 : static_cast<int>(at - _holders.begin());
 }
 
 void Level_Manager::OnClickUndo() {

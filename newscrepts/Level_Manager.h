@@ -7,8 +7,8 @@
 #include "newscrepts/Bottle_Liquid.h"
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Level.h"
-#include "newscrepts/PourDecision.h"
 #include "newscrepts/LiquidData.h"
+#include "newscrepts/PourDecision.h"
 #include "platform/AudioClip.h"
 #include "platform/Camera.h"
 #include "platform/Component.h"
@@ -32,7 +32,7 @@ class Level_Manager : public engine::Component {
     engine::Ref<Bottle_Holder> FromHolder;
     engine::Ref<Bottle_Holder> ToHolder;
     engine::Ref<Bottle_Liquid> Liquid;
-    // The bottles' places in Holders().
+    // The bottles' places in Holders(), -1 for a bottle that is not on the board.
     rules::Move Pour;
     std::int32_t GroupId = 0;
     float Amount = 0;
