@@ -304,15 +304,7 @@ Routine Bottle_Holder::PourTransfer(Pour& pour) {
   TarLiqid = pour._LiquidStartValue;
   engine::Log::info("_LiquidStartValue " + HeightText(pour._LiquidStartValue));
 
-  const Vec3 lip = pour._sidePoint->transform().position();
-  engine::Transform& stream = waterLine->transform();
-  stream.set_position(lip);
-  waterLine->entity().set_active(true);
-  const Vec3 streamScale = stream.local_scale();
-  stream.set_local_scale({streamScale.x, lip.y - hol.transform().position().y, streamScale.z});
-  waterLine->set_color(_Liquid->Renderer()->color());
-  stream.set_rotation(engine::Quat::identity());
-
+  ShowStream(pour);
   // The pouring sound follows the amount, not the sound switch.
   Audio1->set_clip(TransferClip);
   Audio1->play();
@@ -331,6 +323,18 @@ Routine Bottle_Holder::PourTransfer(Pour& pour) {
       },
       nullptr, kStageSpeed);
   co_await transfer;
+}
+
+void Bottle_Holder::ShowStream(const Pour& pour) {
+  const Vec3 lip = pour._sidePoint->transform().position();
+  engine::Transform& stream = waterLine->transform();
+  stream.set_position(lip);
+  waterLine->entity().set_active(true);
+  const Vec3 scale = stream.local_scale();
+  stream.set_local_scale({scale.x, lip.y - pour.hol->transform().position().y, scale.z});
+  waterLine->set_color(pour._Liquid->Renderer()->color());
+  // Upright, however far the bottle is turned.
+  stream.set_rotation(engine::Quat::identity());
 }
 
 Routine Bottle_Holder::PourSettle(Pour& pour) {

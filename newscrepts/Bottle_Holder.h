@@ -127,6 +127,8 @@ class Bottle_Holder : public engine::Component {
   engine::Routine PourTilt(Pour& pour);
   // Runs the stream and the sound while the decided amount moves between the top bands.
   engine::Routine PourTransfer(Pour& pour);
+  // The falling stream, from the pouring lip down to the target.
+  void ShowStream(const Pour& pour);
   // Makes the heights whole again, reports the moved liquid and turns the bottle upright.
   engine::Routine PourSettle(Pour& pour);
 
