@@ -50,7 +50,7 @@ void build_tile(engine::Entity& root) {
   picture(widget(lock, "LockIcon", {0.5f, 0.5f}, {0, 0}, {84, 84}), "icon_lock", kLockTint);
   tile._lockMark = lock.ref();
 
-  engine::Entity& stars = widget(root, "Stars", {0.5f, 1}, {0, -4}, {132, 44});
+  engine::Entity& stars = widget(root, "Stars", {0.5f, 1}, {0, -16}, {132, 44});
   for (int k = 0; k < 3; ++k) {
     engine::Entity& star =
         widget(stars, "Star" + std::to_string(k), {0, 0.5f}, {static_cast<float>(k) * 44, 0}, {44, 44});
