@@ -2,8 +2,10 @@
 #include <sqlite3.h>
 
 #include <optional>
+#include <vector>
 #include <string>
 
+#include "newscrepts/AttemptRecord.h"
 #include "newscrepts/BestResults.h"
 #include "newscrepts/ContinuePoint.h"
 #include "newscrepts/Res_Manager.h"
@@ -146,6 +148,47 @@ TEST_F(Results, ContinueLeadsToTheCurrentLevelOfTheModePlayedLast) {
     EXPECT_TRUE(target->Level.map) << "the level itself, ready to lay out";
   }
   EXPECT_TRUE(h.log().saw("Stored key \"Last_Played_Mode\" holds \"Expert\""));
+}
+
+TEST_F(Results, AnAttemptWithoutAParIsScoredAgainstTheFewestPoursTheSearchProves) {
+  struct Case {
+    std::string name;
+    std::vector<LevelColumn> columns;  // the extra bottle's column last
+    std::optional<int> stored_par;
+    int pours;
+    bool aided;
+    int stars;
+  };
+  const LevelColumn empty;
+  const LevelColumn one_pour_a{std::vector<std::int32_t>{0, 0, 1}};
+  const LevelColumn one_pour_b{std::vector<std::int32_t>{1}};
+  // Both bottles full and no room anywhere: no pour can ever be made.
+  const LevelColumn stuck_a{std::vector<std::int32_t>{0, 1, 0, 1}};
+  const LevelColumn stuck_b{std::vector<std::int32_t>{1, 0, 1, 0}};
+  const Case cases[] = {
+      {"searched par 1, won in 1", {one_pour_a, one_pour_b, empty}, std::nullopt, 1, false, 3},
+      {"searched par 1, won in 3", {one_pour_a, one_pour_b, empty}, std::nullopt, 3, false, 2},
+      {"searched par 1, won in 4", {one_pour_a, one_pour_b, empty}, std::nullopt, 4, false, 1},
+      {"searched par 1, aided", {one_pour_a, one_pour_b, empty}, std::nullopt, 1, true, 2},
+      {"the stored par wins over the search", {one_pour_a, one_pour_b, empty}, 3, 3, false, 3},
+      {"nothing to prove: unaided", {stuck_a, stuck_b, empty}, std::nullopt, 6, false, 2},
+      {"nothing to prove: aided", {stuck_a, stuck_b, empty}, std::nullopt, 6, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Level level(1, c.columns);
+    level.par = c.stored_par;
+    AttemptRecord attempt;
+    attempt.Begin(GameMode::Hard, level, 4);
+    for (int k = 0; k < c.pours + 1; ++k) attempt.Poured();
+    attempt.Undone();
+    if (c.aided) attempt.HintTaken();
+    attempt.RecordWin();
+    ASSERT_TRUE(attempt.Result());
+    EXPECT_EQ(attempt.Result()->moves, c.pours);
+    EXPECT_EQ(attempt.Result()->stars, c.stars);
+  }
+  EXPECT_EQ(h.store().get_string("Last_Played_Mode"), "Hard");
 }
 
 TEST_F(Results, PlayingAModeMakesItTheOneToContinue) {
