@@ -1,7 +1,10 @@
 #include "rules/Search.h"
 
 #include <algorithm>
+#include <new>
 #include <numeric>
+
+#include "rules/GrowthBytes.h"
 
 namespace rules {
 namespace {
@@ -76,42 +79,62 @@ SolveResult Search::run() {
   }
   if (colours_.some_overflow(board_.capacity())) return result;
 
-  sort_bottles(root_);
-  table_.insert(root_);
-  nodes_.push_back({0, 0, 0, 0, false});
-  push(0, estimate_of(root_), 0);
-  const Clock::time_point start = Clock::now();
-  std::uint32_t index = 0;
-  std::size_t expansions = 0;
-  while (open_.pop(index)) {
-    if (nodes_[index].expanded) continue;
-    nodes_[index].expanded = true;
-    if (expand(index)) {
-      result.status = SolveStatus::Solved;
-      result.moves = moves_to(goal_);
-      result.proven_fewest = !options_.quick;
-      break;
-    }
-    if (out_of_budget(++expansions, start)) {
-      result.status = SolveStatus::OutOfBudget;
-      break;
-    }
+  try {
+    result.status = search();
+  } catch (const std::bad_alloc&) {
+    // The machine ran out before the byte budget did: the same answer, the search ends
+    // with what it has.
+    result.status = SolveStatus::OutOfBudget;
+  }
+  if (result.solved()) {
+    result.moves = moves_to(goal_);
+    result.proven_fewest = !options_.quick;
   }
   result.states = table_.size();
   result.peak_bytes = table_.bytes() + nodes_.capacity() * sizeof(Node) + open_.bytes();
   return result;
 }
 
+SolveStatus Search::search() {
+  sort_bottles(root_);
+  table_.insert(root_);
+  const int estimate = estimate_of(root_);
+  nodes_.push_back({0, 0, 0, 0, static_cast<std::uint16_t>(estimate), false});
+  push(0, estimate, 0);
+  const Clock::time_point start = Clock::now();
+  std::uint32_t index = 0;
+  std::size_t expansions = 0;
+  while (open_.pop(index)) {
+    if (nodes_[index].expanded) continue;
+    nodes_[index].expanded = true;
+    if (expand(index)) return SolveStatus::Solved;
+    if (out_of_budget(++expansions, start)) return SolveStatus::OutOfBudget;
+  }
+  return SolveStatus::Unsolvable;
+}
+
 bool Search::out_of_budget(std::size_t expansions, Clock::time_point start) const {
   if (table_.size() >= options_.max_states) return true;
-  return options_.time_budget.count() > 0 && expansions % 256 == 0 &&
-         Clock::now() - start >= options_.time_budget;
+  // One expansion adds at most a pour per pair of bottles.
+  const std::size_t more = root_.size() * root_.size();
+  const std::size_t peak =
+      table_.peak_bytes(more) + growth::peak_bytes(nodes_, more) + open_.peak_bytes(more);
+  if (peak > options_.max_bytes) return true;
+  if (expansions % 256 != 0) return false;
+  if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) return true;
+  return options_.time_budget.count() > 0 && Clock::now() - start >= options_.time_budget;
 }
 
 void Search::push(int depth, int estimate, std::uint32_t node) {
-  // The quick search follows the estimate alone; the full one the length of the whole
-  // line, nearest the goal first among equals.
-  open_.push(options_.quick ? estimate : depth + estimate, estimate, node);
+  // The full search follows the length of the whole line, nearest the goal first among
+  // equals. The quick one weighs the bound a twentieth more than the pours made: that
+  // dives towards the goal on the boards whose proof is slow, yet keeps its lines within
+  // a pour or two of the fewest, where following the bound alone strays ten pours off.
+  if (options_.quick) {
+    open_.push(20 * depth + 21 * estimate, estimate, node);
+  } else {
+    open_.push(depth + estimate, estimate, node);
+  }
 }
 
 bool Search::expand(std::uint32_t index) {
@@ -119,7 +142,7 @@ bool Search::expand(std::uint32_t index) {
   const int capacity = board_.capacity();
   facts_.learn(current_, capacity);
   const int depth = nodes_[index].depth + 1;
-  const int estimate = estimate_of(current_);
+  const int estimate = nodes_[index].estimate;
   const std::size_t n = current_.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Bottle source = current_[i];
@@ -169,7 +192,7 @@ bool Search::visit(std::uint32_t parent, std::size_t from, std::size_t to, int d
                    int estimate) {
   const auto [child, added] = table_.insert(child_);
   const Node node{parent, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                  static_cast<std::uint16_t>(depth), false};
+                  static_cast<std::uint16_t>(depth), static_cast<std::uint16_t>(estimate), false};
   if (added) {
     nodes_.push_back(node);
   } else if (!nodes_[child].expanded && depth < nodes_[child].depth) {

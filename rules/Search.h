@@ -31,9 +31,12 @@ class Search {
     std::uint8_t from;
     std::uint8_t to;
     std::uint16_t depth;
+    // The lower bound of the state, kept so it is not worked out again when expanded.
+    std::uint16_t estimate;
     bool expanded;
   };
 
+  SolveStatus search();
   bool out_of_budget(std::size_t expansions, Clock::time_point start) const;
   void push(int depth, int estimate, std::uint32_t node);
   // Adds every useful child of the state; true when one of them is won.

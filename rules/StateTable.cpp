@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "rules/GrowthBytes.h"
+
 namespace rules {
 
 StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
@@ -10,7 +12,7 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
       capacity_(capacity),
       bits_per_unit_(std::max(1, static_cast<int>(std::bit_width(largest_code)))),
       words_((width * capacity * bits_per_unit_ + 63) / 64),
-      slots_(1024, 0),
+      slots_(1024, Slot{0, 0}),
       scratch_(std::max<std::size_t>(words_, 1)) {
   words_ = scratch_.size();
 }
@@ -47,14 +49,14 @@ void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out) const 
   }
 }
 
-std::uint64_t StateTable::hash(std::span<const std::uint64_t> key) {
+std::uint32_t StateTable::hash(std::span<const std::uint64_t> key) {
   std::uint64_t h = 0x9e3779b97f4a7c15ull;
   for (const std::uint64_t word : key) {
     h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
     h ^= h >> 31;
   }
   h *= 0x94d049bb133111ebull;
-  return h ^ (h >> 29);
+  return static_cast<std::uint32_t>(h ^ (h >> 29));
 }
 
 std::span<const std::uint64_t> StateTable::key_at(std::uint32_t index) const {
@@ -63,39 +65,52 @@ std::span<const std::uint64_t> StateTable::key_at(std::uint32_t index) const {
 
 std::pair<std::uint32_t, bool> StateTable::insert(std::span<const packed::Bottle> state) {
   encode(state);
-  const std::uint64_t full = hash(scratch_);
-  const auto h = static_cast<std::uint32_t>(full >> 32);
+  const std::uint32_t h = hash(scratch_);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = full & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t entry = slots_[slot];
-    if (entry == 0) {
-      const auto index = static_cast<std::uint32_t>(hashes_.size());
-      slots_[slot] = index + 1;
-      hashes_.push_back(h);
+  for (std::size_t slot = h & mask;; slot = (slot + 1) & mask) {
+    const Slot found = slots_[slot];
+    if (found.entry == 0) {
+      // Room is made before the state is counted, so a failed allocation leaves the table
+      // as it was.
+      if ((count_ + 1) * 2 > slots_.size()) {
+        grow();
+        return insert(state);
+      }
+      const auto index = static_cast<std::uint32_t>(count_);
       keys_.insert(keys_.end(), scratch_.begin(), scratch_.end());
-      if (hashes_.size() * 2 > slots_.size()) grow();
+      slots_[slot] = {index + 1, h};
+      ++count_;
       return {index, true};
     }
-    if (hashes_[entry - 1] == h && std::ranges::equal(key_at(entry - 1), scratch_)) {
-      return {entry - 1, false};
+    if (found.hash == h && std::ranges::equal(key_at(found.entry - 1), scratch_)) {
+      return {found.entry - 1, false};
     }
   }
 }
 
 void StateTable::grow() {
-  std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
+  std::vector<Slot> slots(slots_.size() * 2, Slot{0, 0});
   const std::size_t mask = slots.size() - 1;
-  for (std::uint32_t index = 0; index < hashes_.size(); ++index) {
-    std::size_t slot = hash(key_at(index)) & mask;
-    while (slots[slot] != 0) slot = (slot + 1) & mask;
-    slots[slot] = index + 1;
+  for (const Slot& old : slots_) {
+    if (old.entry == 0) continue;
+    std::size_t slot = old.hash & mask;
+    while (slots[slot].entry != 0) slot = (slot + 1) & mask;
+    slots[slot] = old;
   }
   slots_ = std::move(slots);
 }
 
 std::size_t StateTable::bytes() const {
-  return keys_.capacity() * sizeof(std::uint64_t) + hashes_.capacity() * sizeof(std::uint32_t) +
-         slots_.capacity() * sizeof(std::uint32_t);
+  return keys_.capacity() * sizeof(std::uint64_t) + slots_.capacity() * sizeof(Slot);
+}
+
+std::size_t StateTable::peak_bytes(std::size_t more) const {
+  const std::size_t slots_needed = (count_ + more) * 2;
+  std::size_t slots = slots_.size();
+  while (slots < slots_needed) slots *= 2;
+  // While the slots are rebuilt the old ones are still held.
+  const std::size_t slot_bytes = (slots > slots_.size() ? slots + slots / 2 : slots) * sizeof(Slot);
+  return growth::peak_bytes(keys_, more * words_) + slot_bytes;
 }
 
 }  // namespace rules

@@ -21,13 +21,22 @@ class StateTable {
   std::pair<std::uint32_t, bool> insert(std::span<const packed::Bottle> state);
   // Unpacks the stored state at `index` into `out`, which must hold `width` bottles.
   void read(std::uint32_t index, std::span<packed::Bottle> out) const;
-  std::size_t size() const { return hashes_.size(); }
+  std::size_t size() const { return count_; }
   // Bytes held by the table's storage.
   std::size_t bytes() const;
+  // The most bytes it may hold at once while `more` states are added.
+  std::size_t peak_bytes(std::size_t more) const;
 
  private:
+  // A state's index + 1 (0 for a free slot) beside its hash, so that most probes that miss
+  // are told apart without reading the stored state.
+  struct Slot {
+    std::uint32_t entry;
+    std::uint32_t hash;
+  };
+
   void encode(std::span<const packed::Bottle> state);
-  static std::uint64_t hash(std::span<const std::uint64_t> key);
+  static std::uint32_t hash(std::span<const std::uint64_t> key);
   std::span<const std::uint64_t> key_at(std::uint32_t index) const;
   void grow();
 
@@ -35,10 +44,10 @@ class StateTable {
   int capacity_;
   int bits_per_unit_;
   std::size_t words_;
+  std::size_t count_ = 0;
   std::vector<std::uint64_t> keys_;
-  std::vector<std::uint32_t> hashes_;
-  // Open addressing: a state's index + 1, 0 for a free slot.
-  std::vector<std::uint32_t> slots_;
+  // Open addressing, at most half full; a slot's place is its hash modulo the size.
+  std::vector<Slot> slots_;
   std::vector<std::uint64_t> scratch_;
 };
 

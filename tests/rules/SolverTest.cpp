@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <random>
@@ -101,6 +102,8 @@ TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
     const rules::SolveResult quick = Solver({.quick = true, .max_states = 100'000}).solve(board);
     ASSERT_TRUE(quick.solved());
     EXPECT_GE(quick.moves.size(), result.moves.size());
+    // The quick search weighs the bound a twentieth more, which keeps it within that share.
+    EXPECT_LE(quick.pours(), result.pours() + result.pours() / 20);
     EXPECT_EQ(quick.proven_fewest, expected == 0) << "only a won board needs no proof";
     EXPECT_TRUE(replay(board, quick.moves).is_won());
   }
@@ -150,13 +153,46 @@ TEST(Solver, SolvesBigBoardsWithLargeColourIds) {
   }
 }
 
-TEST(Solver, GivesUpAtItsTimeLimit) {
-  // A full search of this board meets a few hundred thousand states.
+// Each limit alone stops a search that would otherwise meet a few hundred thousand states.
+TEST(Solver, GivesUpAtItsTimeMemoryOrCancelLimit) {
   const Board board = scrambled_board(22, 88, 0, 3);
-  const SolverOptions options{.max_states = 100'000'000, .time_budget = std::chrono::milliseconds(1)};
-  const rules::SolveResult result = Solver(options).solve(board);
-  EXPECT_EQ(result.status, SolveStatus::OutOfBudget);
-  EXPECT_TRUE(result.moves.empty());
+  const std::atomic<bool> cancelled{true};
+  struct Case {
+    const char* name;
+    SolverOptions options;
+  };
+  const Case cases[] = {
+      {"time", {.max_states = 100'000'000, .time_budget = std::chrono::milliseconds(1)}},
+      {"memory", {.max_states = 100'000'000, .max_bytes = 256 << 10}},
+      {"cancel", {.max_states = 100'000'000, .cancel = &cancelled}},
+  };
+  for (const Case& c : cases) {
+    for (const bool quick : {false, true}) {
+      SolverOptions options = c.options;
+      options.quick = quick;
+      const rules::SolveResult result = Solver(options).solve(board);
+      SCOPED_TRACE(std::string(c.name) + (quick ? ", quick" : ""));
+      EXPECT_EQ(result.status, SolveStatus::OutOfBudget);
+      EXPECT_TRUE(result.moves.empty());
+      EXPECT_LE(result.peak_bytes, options.max_bytes);
+    }
+  }
+}
+
+// The quick search's line wins and stays close to the fewest on boards too big for the
+// plain reference.
+TEST(Solver, QuickLinesOnBigBoardsWinWithinAFewPoursOfTheFewest) {
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    const Board board = scrambled_board(14, 28, 0, seed);
+    SCOPED_TRACE(rules::describe(board));
+    const rules::SolveResult fewest = Solver().solve(board);
+    const rules::SolveResult quick = Solver({.quick = true}).solve(board);
+    ASSERT_TRUE(fewest.solved() && quick.solved());
+    EXPECT_FALSE(quick.proven_fewest);
+    EXPECT_TRUE(replay(board, quick.moves).is_won());
+    EXPECT_GE(quick.pours(), fewest.pours());
+    EXPECT_LE(quick.pours(), fewest.pours() + 5);
+  }
 }
 
 // The pours name the bottles of the board as it was given, whatever order the search
