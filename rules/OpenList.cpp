@@ -40,11 +40,11 @@ bool OpenList::pop(std::uint32_t& node) {
   }
 }
 
-std::size_t OpenList::peak_bytes(std::size_t more) const {
-  // The pushes may all land in the largest bucket, which then grows once; the table of
-  // buckets itself grows by a few rows at most.
-  return held_ + 2 * (largest_ + more) * sizeof(std::uint32_t) +
-         2 * buckets_.capacity() * sizeof(Row);
+std::size_t OpenList::extra_bytes(std::size_t more) const {
+  // The pushes may all land in the largest bucket, which then grows once, or make the
+  // table of buckets grow.
+  return std::max(2 * (largest_ + more) * sizeof(std::uint32_t),
+                  2 * buckets_.capacity() * sizeof(Row));
 }
 
 }  // namespace rules

@@ -14,8 +14,8 @@ class OpenList {
   // False when the list is empty.
   bool pop(std::uint32_t& node);
   std::size_t bytes() const { return held_; }
-  // The most bytes it may hold at once while `more` nodes are pushed.
-  std::size_t peak_bytes(std::size_t more) const;
+  // The bytes it may allocate beside those it holds while `more` nodes are pushed.
+  std::size_t extra_bytes(std::size_t more) const;
 
  private:
   using Bucket = std::vector<std::uint32_t>;

@@ -91,11 +91,12 @@ SolveResult Search::run() {
     result.proven_fewest = !options_.quick;
   }
   result.states = table_.size();
-  result.peak_bytes = table_.bytes() + nodes_.capacity() * sizeof(Node) + open_.bytes();
+  result.peak_bytes = held_bytes();
   return result;
 }
 
 SolveStatus Search::search() {
+  if (over_bytes()) return SolveStatus::OutOfBudget;
   sort_bottles(root_);
   table_.insert(root_);
   const int estimate = estimate_of(root_);
@@ -114,15 +115,23 @@ SolveStatus Search::search() {
 }
 
 bool Search::out_of_budget(std::size_t expansions, Clock::time_point start) const {
-  if (table_.size() >= options_.max_states) return true;
-  // One expansion adds at most a pour per pair of bottles.
-  const std::size_t more = root_.size() * root_.size();
-  const std::size_t peak =
-      table_.peak_bytes(more) + growth::peak_bytes(nodes_, more) + open_.peak_bytes(more);
-  if (peak > options_.max_bytes) return true;
+  if (table_.size() >= options_.max_states || over_bytes()) return true;
   if (expansions % 256 != 0) return false;
   if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) return true;
   return options_.time_budget.count() > 0 && Clock::now() - start >= options_.time_budget;
+}
+
+bool Search::over_bytes() const {
+  // One expansion adds at most a pour per pair of bottles.
+  const std::size_t more = root_.size() * root_.size();
+  const std::size_t peak = held_bytes() + std::max({table_.extra_bytes(more),
+                                                    growth::extra_bytes(nodes_, more),
+                                                    open_.extra_bytes(more)});
+  return peak > options_.max_bytes;
+}
+
+std::size_t Search::held_bytes() const {
+  return table_.bytes() + nodes_.capacity() * sizeof(Node) + open_.bytes();
 }
 
 void Search::push(int depth, int estimate, std::uint32_t node) {

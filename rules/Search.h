@@ -38,6 +38,9 @@ class Search {
 
   SolveStatus search();
   bool out_of_budget(std::size_t expansions, Clock::time_point start) const;
+  // The next expansion could take the memory held past the budget.
+  bool over_bytes() const;
+  std::size_t held_bytes() const;
   void push(int depth, int estimate, std::uint32_t node);
   // Adds every useful child of the state; true when one of them is won.
   bool expand(std::uint32_t index);

@@ -15,6 +15,7 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
       slots_(1024, Slot{0, 0}),
       scratch_(std::max<std::size_t>(words_, 1)) {
   words_ = scratch_.size();
+  keys_per_block_ = std::max<std::size_t>(1, (std::size_t{64} << 10) / (words_ * sizeof(std::uint64_t)));
 }
 
 void StateTable::encode(std::span<const packed::Bottle> state) {
@@ -60,7 +61,8 @@ std::uint32_t StateTable::hash(std::span<const std::uint64_t> key) {
 }
 
 std::span<const std::uint64_t> StateTable::key_at(std::uint32_t index) const {
-  return {keys_.data() + static_cast<std::size_t>(index) * words_, words_};
+  const std::size_t block = index / keys_per_block_;
+  return {blocks_[block].get() + (index % keys_per_block_) * words_, words_};
 }
 
 std::pair<std::uint32_t, bool> StateTable::insert(std::span<const packed::Bottle> state) {
@@ -77,7 +79,10 @@ std::pair<std::uint32_t, bool> StateTable::insert(std::span<const packed::Bottle
         return insert(state);
       }
       const auto index = static_cast<std::uint32_t>(count_);
-      keys_.insert(keys_.end(), scratch_.begin(), scratch_.end());
+      if (count_ % keys_per_block_ == 0) {
+        blocks_.push_back(std::make_unique<std::uint64_t[]>(keys_per_block_ * words_));
+      }
+      std::ranges::copy(scratch_, blocks_.back().get() + (count_ % keys_per_block_) * words_);
       slots_[slot] = {index + 1, h};
       ++count_;
       return {index, true};
@@ -101,16 +106,20 @@ void StateTable::grow() {
 }
 
 std::size_t StateTable::bytes() const {
-  return keys_.capacity() * sizeof(std::uint64_t) + slots_.capacity() * sizeof(Slot);
+  return blocks_.size() * keys_per_block_ * words_ * sizeof(std::uint64_t) +
+         blocks_.capacity() * sizeof(blocks_[0]) + slots_.capacity() * sizeof(Slot);
 }
 
-std::size_t StateTable::peak_bytes(std::size_t more) const {
+std::size_t StateTable::extra_bytes(std::size_t more) const {
   const std::size_t slots_needed = (count_ + more) * 2;
   std::size_t slots = slots_.size();
   while (slots < slots_needed) slots *= 2;
-  // While the slots are rebuilt the old ones are still held.
-  const std::size_t slot_bytes = (slots > slots_.size() ? slots + slots / 2 : slots) * sizeof(Slot);
-  return growth::peak_bytes(keys_, more * words_) + slot_bytes;
+  const std::size_t slot_bytes = slots > slots_.size() ? slots * sizeof(Slot) : 0;
+  // New keys take whole blocks of their own, held at once, and the list of blocks may grow.
+  const std::size_t blocks = (count_ % keys_per_block_ + more + keys_per_block_ - 1) / keys_per_block_;
+  const std::size_t key_bytes = blocks * keys_per_block_ * words_ * sizeof(std::uint64_t) +
+                                growth::extra_bytes(blocks_, blocks);
+  return std::max(key_bytes, slot_bytes);
 }
 
 }  // namespace rules

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,8 +25,8 @@ class StateTable {
   std::size_t size() const { return count_; }
   // Bytes held by the table's storage.
   std::size_t bytes() const;
-  // The most bytes it may hold at once while `more` states are added.
-  std::size_t peak_bytes(std::size_t more) const;
+  // The bytes it may allocate beside those it holds while `more` states are added.
+  std::size_t extra_bytes(std::size_t more) const;
 
  private:
   // A state's index + 1 (0 for a free slot) beside its hash, so that most probes that miss
@@ -45,7 +46,10 @@ class StateTable {
   int bits_per_unit_;
   std::size_t words_;
   std::size_t count_ = 0;
-  std::vector<std::uint64_t> keys_;
+  // The states' keys in blocks of about 64 KB, so that adding one never moves the others
+  // and never holds the whole table twice while it grows.
+  std::size_t keys_per_block_;
+  std::vector<std::unique_ptr<std::uint64_t[]>> blocks_;
   // Open addressing, at most half full; a slot's place is its hash modulo the size.
   std::vector<Slot> slots_;
   std::vector<std::uint64_t> scratch_;
