@@ -184,6 +184,8 @@ void BM_QuickAgainstFull(benchmark::State& state) {
   double over = 0;
   int worst = 0;
   double slowest_ratio = 0;
+  // States are the same on every machine, where times vary with the load.
+  double most_states_ratio = 0;
   double quick_total = 0;
   double full_total = 0;
   for (auto _ : state) {
@@ -192,7 +194,7 @@ void BM_QuickAgainstFull(benchmark::State& state) {
       const rules::SolveResult line = quick.solve(boards.winnable[i]);
       const double quick_ms = elapsed_ms(start);
       start = Clock::now();
-      full.solve(boards.winnable[i]);
+      const rules::SolveResult fewest = full.solve(boards.winnable[i]);
       const double full_ms = elapsed_ms(start);
       if (!line.solved()) {
         state.SkipWithError(("quick search found no line: " + rules::describe(boards.winnable[i])).c_str());
@@ -202,6 +204,8 @@ void BM_QuickAgainstFull(benchmark::State& state) {
       over += extra;
       worst = std::max(worst, extra);
       slowest_ratio = std::max(slowest_ratio, quick_ms / full_ms);
+      most_states_ratio = std::max(most_states_ratio, static_cast<double>(line.states) /
+                                                          static_cast<double>(fewest.states));
       quick_total += quick_ms;
       full_total += full_ms;
     }
@@ -213,6 +217,7 @@ void BM_QuickAgainstFull(benchmark::State& state) {
   state.counters["quick_ms"] = quick_total;
   state.counters["full_ms"] = full_total;
   state.counters["worst_quick_vs_full"] = slowest_ratio;
+  state.counters["worst_states_vs_full"] = most_states_ratio;
 }
 BENCHMARK(BM_QuickAgainstFull)->ArgName("colours")->Arg(16)->Arg(20)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -81,14 +81,15 @@ SolveResult Search::run() {
 
   try {
     result.status = search();
+    if (result.solved()) {
+      result.moves = moves_to(goal_);
+      result.proven_fewest = !options_.quick;
+    }
   } catch (const std::bad_alloc&) {
     // The machine ran out before the byte budget did: the same answer, the search ends
     // with what it has.
+    result = SolveResult();
     result.status = SolveStatus::OutOfBudget;
-  }
-  if (result.solved()) {
-    result.moves = moves_to(goal_);
-    result.proven_fewest = !options_.quick;
   }
   result.states = table_.size();
   result.peak_bytes = held_bytes();
