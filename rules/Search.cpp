@@ -137,11 +137,12 @@ std::size_t Search::held_bytes() const {
 
 void Search::push(int depth, int estimate, std::uint32_t node) {
   // The full search follows the length of the whole line, nearest the goal first among
-  // equals. The quick one weighs the bound a twentieth more than the pours made: that
-  // dives towards the goal on the boards whose proof is slow, yet keeps its lines within
-  // a pour or two of the fewest, where following the bound alone strays ten pours off.
+  // equals. The quick one weighs the bound a thirtieth more than the pours made: that
+  // skips part of the proof on the boards where it is slow, keeps its lines within a
+  // thirtieth of the fewest (following the bound alone strays ten pours off), and, unlike
+  // heavier weights, hardly ever meets more states than the full search.
   if (options_.quick) {
-    open_.push(20 * depth + 21 * estimate, estimate, node);
+    open_.push(30 * depth + 31 * estimate, estimate, node);
   } else {
     open_.push(depth + estimate, estimate, node);
   }

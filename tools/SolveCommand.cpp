@@ -112,7 +112,7 @@ const char* SolveCommand::usage() {
          "                   as '[[1,1,2,2],[2,2,1,1],[],[]]'\n"
          "  --capacity N     units one bottle holds, for --board (default 4)\n"
          "  --quick          a winning line found sooner, not proven fewest but at most\n"
-         "                   a twentieth longer\n"
+         "                   a thirtieth longer\n"
          "  --max-states N   give up after meeting this many states (default 4000000)\n"
          "  --max-memory MB  give up before the search holds more than this many megabytes\n"
          "                   (default 256)\n"

@@ -102,8 +102,8 @@ TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
     const rules::SolveResult quick = Solver({.quick = true, .max_states = 100'000}).solve(board);
     ASSERT_TRUE(quick.solved());
     EXPECT_GE(quick.moves.size(), result.moves.size());
-    // The quick search weighs the bound a twentieth more, which keeps it within that share.
-    EXPECT_LE(quick.pours(), result.pours() + result.pours() / 20);
+    // The quick search weighs the bound a thirtieth more, which keeps it within that share.
+    EXPECT_LE(quick.pours(), result.pours() + result.pours() / 30);
     EXPECT_EQ(quick.proven_fewest, expected == 0) << "only a won board needs no proof";
     EXPECT_TRUE(replay(board, quick.moves).is_won());
   }
