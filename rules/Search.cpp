@@ -152,9 +152,9 @@ bool Search::expand(std::uint32_t index) {
   table_.read(index, current_);
   const int capacity = board_.capacity();
   facts_.learn(current_, capacity);
-  const int depth = nodes_[index].depth + 1;
   const int estimate = nodes_[index].estimate;
   const std::size_t n = current_.size();
+  staged_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     const Bottle source = current_[i];
     // Equal bottles give the same children; sorting makes them neighbours.
@@ -171,39 +171,52 @@ bool Search::expand(std::uint32_t index) {
       int change = amount == run ? -1 : 0;
       // A bottle emptied this way takes its colour off the bottom of one bottle.
       if (single_band && amount == run && facts_.bottoms(code) == 1) ++change;
-      return try_pour(index, i, j, amount, depth, estimate + change);
+      stage(i, j, amount, estimate + change);
     };
     for (int j = facts_.first_with_top(code); j >= 0; j = facts_.next_with_top(j)) {
-      if (static_cast<std::size_t>(j) != i && pour_onto(j)) return true;
+      if (static_cast<std::size_t>(j) != i) pour_onto(j);
     }
     // The list names one bottle of each run of equal ones, but an equal twin of the source
     // is a target of its own.
     const bool twin = i + 1 < n && current_[i + 1] == source && facts_.count(i) < capacity;
-    if (twin && pour_onto(i + 1)) return true;
+    if (twin) pour_onto(i + 1);
     // A whole one-colour bottle poured into an empty one only swaps two bottles, and every
     // empty target gives the same state; empty bottles sort first. The band moves whole,
     // so the count of bands stays and its colour may be new at a bottom.
-    if (!single_band && current_[0] == 0 &&
-        try_pour(index, i, 0, run, depth, estimate - (facts_.bottoms(code) == 0 ? 1 : 0))) {
-      return true;
+    if (!single_band && current_[0] == 0) {
+      stage(i, 0, run, estimate - (facts_.bottoms(code) == 0 ? 1 : 0));
     }
+  }
+  const int depth = nodes_[index].depth + 1;
+  const std::size_t words = table_.words();
+  for (std::size_t k = 0; k < staged_.size(); ++k) {
+    const Staged& c = staged_[k];
+    const std::span<const std::uint64_t> key(staged_keys_.data() + k * words, words);
+    if (visit(index, c, key, depth)) return true;
   }
   return false;
 }
 
-bool Search::try_pour(std::uint32_t parent, std::size_t from, std::size_t to, int amount,
-                      int depth, int estimate) {
+void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {
   child_ = current_;
   packed::pour(child_[from], child_[to], amount);
   sort_bottles(child_);
-  return visit(parent, from, to, depth, estimate);
+  // The children are worked out first and added after, in the same order, so that the
+  // memory their look-ups touch is already on its way.
+  const std::size_t words = table_.words();
+  staged_keys_.resize((staged_.size() + 1) * words);
+  const std::span<std::uint64_t> key(staged_keys_.data() + staged_.size() * words, words);
+  const std::uint32_t hash = table_.encode(child_, key);
+  table_.prefetch(hash);
+  staged_.push_back({hash, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                     estimate});
 }
 
-bool Search::visit(std::uint32_t parent, std::size_t from, std::size_t to, int depth,
-                   int estimate) {
-  const auto [child, added] = table_.insert(child_);
-  const Node node{parent, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                  static_cast<std::uint16_t>(depth), static_cast<std::uint16_t>(estimate), false};
+bool Search::visit(std::uint32_t parent, const Staged& staged,
+                   std::span<const std::uint64_t> key, int depth) {
+  const auto [child, added] = table_.insert_key(key, staged.hash);
+  const Node node{parent, staged.from, staged.to, static_cast<std::uint16_t>(depth),
+                  static_cast<std::uint16_t>(staged.estimate), false};
   if (added) {
     nodes_.push_back(node);
   } else if (!nodes_[child].expanded && depth < nodes_[child].depth) {
@@ -211,13 +224,13 @@ bool Search::visit(std::uint32_t parent, std::size_t from, std::size_t to, int d
   } else {
     return false;
   }
-  if (estimate == 0) {
+  if (staged.estimate == 0) {
     // The parent held the lowest total in the frontier and the bound is consistent, so
     // no line through the rest of the frontier is shorter.
     goal_ = child;
     return true;
   }
-  push(depth, estimate, child);
+  push(depth, staged.estimate, child);
   return false;
 }
 

@@ -18,8 +18,9 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
   keys_per_block_ = std::max<std::size_t>(1, (std::size_t{64} << 10) / (words_ * sizeof(std::uint64_t)));
 }
 
-void StateTable::encode(std::span<const packed::Bottle> state) {
-  std::ranges::fill(scratch_, 0);
+std::uint32_t StateTable::encode(std::span<const packed::Bottle> state,
+                                 std::span<std::uint64_t> key) const {
+  std::ranges::fill(key, 0);
   const int bits_per_bottle = bits_per_unit_ * capacity_;
   std::size_t bit = 0;
   for (const packed::Bottle b : state) {
@@ -29,11 +30,16 @@ void StateTable::encode(std::span<const packed::Bottle> state) {
       bottle |= static_cast<std::uint64_t>(packed::unit(b, k)) << (k * bits_per_unit_);
     }
     const std::size_t shift = bit % 64;
-    scratch_[bit / 64] |= bottle << shift;
+    key[bit / 64] |= bottle << shift;
     // A bottle that straddles two words continues in the next one.
-    if (shift + bits_per_bottle > 64) scratch_[bit / 64 + 1] |= bottle >> (64 - shift);
+    if (shift + bits_per_bottle > 64) key[bit / 64 + 1] |= bottle >> (64 - shift);
     bit += bits_per_bottle;
   }
+  return hash(key);
+}
+
+void StateTable::prefetch(std::uint32_t hash) const {
+  __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
 }
 
 void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out) const {
@@ -66,8 +72,12 @@ std::span<const std::uint64_t> StateTable::key_at(std::uint32_t index) const {
 }
 
 std::pair<std::uint32_t, bool> StateTable::insert(std::span<const packed::Bottle> state) {
-  encode(state);
-  const std::uint32_t h = hash(scratch_);
+  const std::uint32_t h = encode(state, scratch_);
+  return insert_key(scratch_, h);
+}
+
+std::pair<std::uint32_t, bool> StateTable::insert_key(std::span<const std::uint64_t> key,
+                                                      std::uint32_t h) {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = h & mask;; slot = (slot + 1) & mask) {
     const Slot found = slots_[slot];
@@ -76,18 +86,18 @@ std::pair<std::uint32_t, bool> StateTable::insert(std::span<const packed::Bottle
       // as it was.
       if ((count_ + 1) * 2 > slots_.size()) {
         grow();
-        return insert(state);
+        return insert_key(key, h);
       }
       const auto index = static_cast<std::uint32_t>(count_);
       if (count_ % keys_per_block_ == 0) {
         blocks_.push_back(std::make_unique<std::uint64_t[]>(keys_per_block_ * words_));
       }
-      std::ranges::copy(scratch_, blocks_.back().get() + (count_ % keys_per_block_) * words_);
+      std::ranges::copy(key, blocks_.back().get() + (count_ % keys_per_block_) * words_);
       slots_[slot] = {index + 1, h};
       ++count_;
       return {index, true};
     }
-    if (found.hash == h && std::ranges::equal(key_at(found.entry - 1), scratch_)) {
+    if (found.hash == h && std::ranges::equal(key_at(found.entry - 1), key)) {
       return {found.entry - 1, false};
     }
   }

@@ -20,6 +20,14 @@ class StateTable {
 
   // The index of `state`, adding it when it is new; the flag tells whether it was added.
   std::pair<std::uint32_t, bool> insert(std::span<const packed::Bottle> state);
+  // The same in two steps, so that a caller with several states to add can have the
+  // memory they will probe fetched while it works out the next: `encode` writes the key
+  // of `state` into `key`, `words()` long, and returns its hash; `prefetch` asks for its
+  // slot; `insert_key` adds the key.
+  std::uint32_t encode(std::span<const packed::Bottle> state, std::span<std::uint64_t> key) const;
+  void prefetch(std::uint32_t hash) const;
+  std::pair<std::uint32_t, bool> insert_key(std::span<const std::uint64_t> key, std::uint32_t hash);
+  std::size_t words() const { return words_; }
   // Unpacks the stored state at `index` into `out`, which must hold `width` bottles.
   void read(std::uint32_t index, std::span<packed::Bottle> out) const;
   std::size_t size() const { return count_; }
@@ -36,7 +44,6 @@ class StateTable {
     std::uint32_t hash;
   };
 
-  void encode(std::span<const packed::Bottle> state);
   static std::uint32_t hash(std::span<const std::uint64_t> key);
   std::span<const std::uint64_t> key_at(std::uint32_t index) const;
   void grow();
