@@ -24,14 +24,15 @@ State pack(const Board& board) {
   return state;
 }
 
-void sort_bottles(State& state) {
-  // Only two bottles changed, so insertion sort is nearly linear here.
-  for (std::size_t i = 1; i < state.size(); ++i) {
-    const Bottle b = state[i];
-    std::size_t j = i;
-    for (; j > 0 && state[j - 1] > b; --j) state[j] = state[j - 1];
-    state[j] = b;
-  }
+// Puts the two bottles a pour changed, at `from` and `to` of a sorted state, back in order:
+// taken out and put in where they belong, rather than a pass over every bottle.
+void resort(State& state, std::size_t from, std::size_t to) {
+  const Bottle source = state[from];
+  const Bottle target = state[to];
+  state.erase(state.begin() + static_cast<std::ptrdiff_t>(std::max(from, to)));
+  state.erase(state.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)));
+  state.insert(std::ranges::upper_bound(state, source), source);
+  state.insert(std::ranges::upper_bound(state, target), target);
 }
 
 // A lower bound on the pours still needed: every band that sits on another colour must
@@ -98,7 +99,7 @@ SolveResult Search::run() {
 
 SolveStatus Search::search() {
   if (over_bytes()) return SolveStatus::OutOfBudget;
-  sort_bottles(root_);
+  std::ranges::sort(root_);
   table_.insert(root_);
   const int estimate = estimate_of(root_);
   nodes_.push_back({0, 0, 0, 0, static_cast<std::uint16_t>(estimate), false});
@@ -200,7 +201,7 @@ bool Search::expand(std::uint32_t index) {
 void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {
   child_ = current_;
   packed::pour(child_[from], child_[to], amount);
-  sort_bottles(child_);
+  resort(child_, from, to);
   // The children are worked out first and added after, in the same order, so that the
   // memory their look-ups touch is already on its way.
   const std::size_t words = table_.words();

@@ -12,6 +12,7 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
       capacity_(capacity),
       bits_per_unit_(std::max(1, static_cast<int>(std::bit_width(largest_code)))),
       words_((width * capacity * bits_per_unit_ + 63) / 64),
+      codec_(bits_per_unit_),
       slots_(1024, Slot{0, 0}),
       scratch_(std::max<std::size_t>(words_, 1)) {
   words_ = scratch_.size();
@@ -25,10 +26,7 @@ std::uint32_t StateTable::encode(std::span<const packed::Bottle> state,
   std::size_t bit = 0;
   for (const packed::Bottle b : state) {
     // Squeeze the bottle's bytes to their fields first, then append the whole bottle.
-    std::uint64_t bottle = 0;
-    for (int k = 0; k < capacity_; ++k) {
-      bottle |= static_cast<std::uint64_t>(packed::unit(b, k)) << (k * bits_per_unit_);
-    }
+    const std::uint64_t bottle = codec_.squeeze(b);
     const std::size_t shift = bit % 64;
     key[bit / 64] |= bottle << shift;
     // A bottle that straddles two words continues in the next one.
@@ -44,15 +42,16 @@ void StateTable::prefetch(std::uint32_t hash) const {
 
 void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out) const {
   const std::span<const std::uint64_t> key = key_at(index);
-  const std::uint64_t mask = (std::uint64_t{1} << bits_per_unit_) - 1;
+  const int bits_per_bottle = bits_per_unit_ * capacity_;
+  const std::uint64_t mask =
+      bits_per_bottle == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits_per_bottle) - 1;
   std::size_t bit = 0;
   for (packed::Bottle& b : out) {
-    b = 0;
-    for (int k = 0; k < capacity_; ++k, bit += bits_per_unit_) {
-      std::uint64_t code = key[bit / 64] >> (bit % 64);
-      if (bit % 64 + bits_per_unit_ > 64) code |= key[bit / 64 + 1] << (64 - bit % 64);
-      b |= (code & mask) << (8 * k);
-    }
+    const std::size_t shift = bit % 64;
+    std::uint64_t bottle = key[bit / 64] >> shift;
+    if (shift + bits_per_bottle > 64) bottle |= key[bit / 64 + 1] << (64 - shift);
+    b = codec_.spread(bottle & mask);
+    bit += bits_per_bottle;
   }
 }
 

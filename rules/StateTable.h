@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/BottleCodec.h"
 #include "rules/PackedBottle.h"
 
 namespace rules {
@@ -52,6 +53,7 @@ class StateTable {
   int capacity_;
   int bits_per_unit_;
   std::size_t words_;
+  BottleCodec codec_;
   std::size_t count_ = 0;
   // The states' keys in blocks of about 64 KB, so that adding one never moves the others
   // and never holds the whole table twice while it grows.
