@@ -24,7 +24,8 @@ State pack(const Board& board) {
   return state;
 }
 
-// Puts the two bottles a pour changed, at `from` and `to` of a sorted state, back in order:
+// Puts the two bottles a pour changed, at `from` and `to` of a sorted state (or of its
+// squeezed bottles, which sort alike), back in order:
 // taken out and put in where they belong, rather than a pass over every bottle.
 void resort(State& state, std::size_t from, std::size_t to) {
   const Bottle source = state[from];
@@ -68,6 +69,7 @@ Search::Search(const Board& board, const SolverOptions& options)
       colours_(root_),
       table_(root_.size(), board.capacity(), colours_.largest_code),
       current_(root_.size()),
+      current_fields_(root_.size()),
       child_(root_.size()),
       facts_(root_.size()) {}
 
@@ -151,6 +153,8 @@ void Search::push(int depth, int estimate, std::uint32_t node) {
 
 bool Search::expand(std::uint32_t index) {
   table_.read(index, current_);
+  std::ranges::transform(current_, current_fields_.begin(),
+                         [this](Bottle b) { return table_.squeeze(b); });
   const int capacity = board_.capacity();
   facts_.learn(current_, capacity);
   const int estimate = nodes_[index].estimate;
@@ -199,8 +203,12 @@ bool Search::expand(std::uint32_t index) {
 }
 
 void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {
-  child_ = current_;
-  packed::pour(child_[from], child_[to], amount);
+  Bottle source = current_[from];
+  Bottle target = current_[to];
+  packed::pour(source, target, amount);
+  child_ = current_fields_;
+  child_[from] = table_.squeeze(source);
+  child_[to] = table_.squeeze(target);
   resort(child_, from, to);
   // The children are worked out first and added after, in the same order, so that the
   // memory their look-ups touch is already on its way.

@@ -67,7 +67,10 @@ class Search {
   std::vector<Node> nodes_;
   OpenList open_;
   State current_;
-  State child_;
+  // The state being expanded as the table stores its bottles, and the child being worked
+  // out, in the same form.
+  std::vector<std::uint64_t> current_fields_;
+  std::vector<std::uint64_t> child_;
   StateFacts facts_;
   std::vector<Staged> staged_;
   std::vector<std::uint64_t> staged_keys_;

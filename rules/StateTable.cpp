@@ -19,20 +19,25 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
   keys_per_block_ = std::max<std::size_t>(1, (std::size_t{64} << 10) / (words_ * sizeof(std::uint64_t)));
 }
 
-std::uint32_t StateTable::encode(std::span<const packed::Bottle> state,
+std::uint32_t StateTable::encode(std::span<const std::uint64_t> fields,
                                  std::span<std::uint64_t> key) const {
-  std::ranges::fill(key, 0);
   const int bits_per_bottle = bits_per_unit_ * capacity_;
-  std::size_t bit = 0;
-  for (const packed::Bottle b : state) {
-    // Squeeze the bottle's bytes to their fields first, then append the whole bottle.
-    const std::uint64_t bottle = codec_.squeeze(b);
-    const std::size_t shift = bit % 64;
-    key[bit / 64] |= bottle << shift;
-    // A bottle that straddles two words continues in the next one.
-    if (shift + bits_per_bottle > 64) key[bit / 64 + 1] |= bottle >> (64 - shift);
-    bit += bits_per_bottle;
+  // Bottles are appended to a word until it is full; one that straddles two words
+  // continues in the next.
+  std::uint64_t word = 0;
+  int filled = 0;
+  std::size_t out = 0;
+  for (const std::uint64_t bottle : fields) {
+    word |= bottle << filled;
+    filled += bits_per_bottle;
+    if (filled >= 64) {
+      key[out++] = word;
+      filled -= 64;
+      word = filled == 0 ? 0 : bottle >> (bits_per_bottle - filled);
+    }
   }
+  if (filled > 0) key[out++] = word;
+  std::fill(key.begin() + static_cast<std::ptrdiff_t>(out), key.end(), 0);
   return hash(key);
 }
 
@@ -71,7 +76,9 @@ std::span<const std::uint64_t> StateTable::key_at(std::uint32_t index) const {
 }
 
 std::pair<std::uint32_t, bool> StateTable::insert(std::span<const packed::Bottle> state) {
-  const std::uint32_t h = encode(state, scratch_);
+  std::vector<std::uint64_t> fields(state.size());
+  std::ranges::transform(state, fields.begin(), [this](packed::Bottle b) { return squeeze(b); });
+  const std::uint32_t h = encode(fields, scratch_);
   return insert_key(scratch_, h);
 }
 

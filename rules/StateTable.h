@@ -21,11 +21,13 @@ class StateTable {
 
   // The index of `state`, adding it when it is new; the flag tells whether it was added.
   std::pair<std::uint32_t, bool> insert(std::span<const packed::Bottle> state);
-  // The same in two steps, so that a caller with several states to add can have the
-  // memory they will probe fetched while it works out the next: `encode` writes the key
-  // of `state` into `key`, `words()` long, and returns its hash; `prefetch` asks for its
-  // slot; `insert_key` adds the key.
-  std::uint32_t encode(std::span<const packed::Bottle> state, std::span<std::uint64_t> key) const;
+  // The same in steps, so that a caller with several states to add can have the memory
+  // they will probe fetched while it works out the next, and can keep the bottles it did
+  // not pour squeezed: `squeeze` gives a bottle's stored fields, which sort as the bottles
+  // do; `encode` writes the key of a state's squeezed bottles into `key`, `words()` long,
+  // and returns its hash; `prefetch` asks for its slot; `insert_key` adds the key.
+  std::uint64_t squeeze(packed::Bottle b) const { return codec_.squeeze(b); }
+  std::uint32_t encode(std::span<const std::uint64_t> fields, std::span<std::uint64_t> key) const;
   void prefetch(std::uint32_t hash) const;
   std::pair<std::uint32_t, bool> insert_key(std::span<const std::uint64_t> key, std::uint32_t hash);
   std::size_t words() const { return words_; }
