@@ -152,9 +152,7 @@ void Search::push(int depth, int estimate, std::uint32_t node) {
 }
 
 bool Search::expand(std::uint32_t index) {
-  table_.read(index, current_);
-  std::ranges::transform(current_, current_fields_.begin(),
-                         [this](Bottle b) { return table_.squeeze(b); });
+  table_.read(index, current_, current_fields_);
   const int capacity = board_.capacity();
   facts_.learn(current_, capacity);
   const int estimate = nodes_[index].estimate;

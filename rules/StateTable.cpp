@@ -45,17 +45,19 @@ void StateTable::prefetch(std::uint32_t hash) const {
   __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
 }
 
-void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out) const {
+void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out,
+                      std::span<std::uint64_t> fields) const {
   const std::span<const std::uint64_t> key = key_at(index);
   const int bits_per_bottle = bits_per_unit_ * capacity_;
   const std::uint64_t mask =
       bits_per_bottle == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits_per_bottle) - 1;
   std::size_t bit = 0;
-  for (packed::Bottle& b : out) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
     const std::size_t shift = bit % 64;
     std::uint64_t bottle = key[bit / 64] >> shift;
     if (shift + bits_per_bottle > 64) bottle |= key[bit / 64 + 1] << (64 - shift);
-    b = codec_.spread(bottle & mask);
+    fields[i] = bottle & mask;
+    out[i] = codec_.spread(fields[i]);
     bit += bits_per_bottle;
   }
 }
