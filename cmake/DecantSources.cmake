@@ -41,14 +41,15 @@ function(decant_tests root)
     else()
       add_executable(${target} ${sources} ${support})
     endif()
-    # Engine suites link the engine layer alone, so they never wait on game code.
+    # Engine suites link the engine layer alone, so they never wait on game code. Suites
+    # with the support files take their main from there: it fails undeclared error lines.
     if(leaf IN_LIST DECANT_RULES_SUITES)
       target_link_libraries(${target} PRIVATE decant_rules GTest::gtest_main GTest::gmock)
     elseif(leaf IN_LIST DECANT_ENGINE_SUITES)
-      target_link_libraries(${target} PRIVATE decant_headless decant_sdl_audio GTest::gtest_main
+      target_link_libraries(${target} PRIVATE decant_headless decant_sdl_audio GTest::gtest
                             GTest::gmock)
     else()
-      target_link_libraries(${target} PRIVATE decant_app decant_sdl_audio GTest::gtest_main
+      target_link_libraries(${target} PRIVATE decant_app decant_sdl_audio GTest::gtest
                             GTest::gmock)
     endif()
     target_compile_definitions(${target} PRIVATE

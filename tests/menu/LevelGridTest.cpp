@@ -234,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LevelGridShapes,
                          menu_test::shape_name);
 
 TEST_F(LevelGrid, AModeWhoseFileFailedShowsAsUnavailableAndCannotBeChosen) {
+  h.log().expect_error("Hard.json");
   start(level_file(6), level_file(6), "");  // no Hard.json
   ASSERT_TRUE(click("PlayButton"));
   settle();
