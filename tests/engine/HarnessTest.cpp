@@ -79,6 +79,7 @@ TEST(Harness, AnErrorLineTheTestDidNotDeclareFailsItEvenAfterAClear) {
       "error line the test did not expect");
 }
 
+// The check that runs at the end of every test is what must stay quiet here.
 TEST(Harness, ADeclaredErrorLinePasses) {
   Harness h;
   h.log().expect_error("broken on purpose");
