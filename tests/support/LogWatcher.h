@@ -11,7 +11,7 @@ namespace testing_support {
 
 // Starts a fresh log capture and, when asked, keeps expected errors off the terminal. An
 // error line the test neither declared with expect_error() nor looked at (saw(), count(),
-// errors(), lines()) fails it, even one written before a clear().
+// errors()) fails it, even one written before a clear().
 class LogWatcher {
  public:
   explicit LogWatcher(bool quiet = true) : echo_was_(engine::Log::echo()) {
@@ -22,17 +22,15 @@ class LogWatcher {
   LogWatcher(const LogWatcher&) = delete;
   LogWatcher& operator=(const LogWatcher&) = delete;
 
-  // Reading the lines takes them as looked at: a test that compares them has judged them.
-  const std::vector<engine::LogLine>& lines() const {
-    ErrorLineCheck::acknowledge();
-    return engine::Log::captured();
-  }
+  const std::vector<engine::LogLine>& lines() const { return engine::Log::captured(); }
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
     for (const auto& l : lines()) out.push_back(l.text);
     return out;
   }
+  // Reading the error lines takes them as looked at: a test that compares them has judged them.
   std::vector<std::string> errors() const {
+    ErrorLineCheck::acknowledge();
     std::vector<std::string> out;
     for (const auto& l : lines())
       if (l.level == engine::LogLevel::Error) out.push_back(l.text);
