@@ -50,8 +50,6 @@ void add_object_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& ap
   });
   // A click is a tap on the button's middle, so a panel or an ad over the button takes it,
   // as it would take the player's finger; a script cannot press through a modal panel.
-  // A click is a tap on the button's middle, so a panel or an ad over the button takes it,
-  // as it would take the player's finger; a script cannot press through a modal panel.
   grammar.define("click", {A::Word}, [&app](const engine::ScriptLine& l) {
     engine::Entity& target = active_named(l.args[0]);
     const engine::Vec2 p = screen_centre(target);
