@@ -34,7 +34,10 @@ decant_configure() {
   fi
 }
 
+# decant_build DIR [cmake --build args...]: the compiler's messages pass through; a failed
+# build stops the caller before it can run what an earlier build left behind.
 decant_build() {
-  cmake --build "$1" -j "$(nproc)" -- --quiet 2>&1 | grep -v '^ninja: no work to do' || true
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $1 failed" >&2; exit 1; }
+  local dir=$1; shift
+  cmake --build "$dir" -j "$(nproc)" "$@" -- --quiet 2>&1 | { grep -v '^ninja: no work to do' || true; }
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $dir failed" >&2; exit 1; }
 }
