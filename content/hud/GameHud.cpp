@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/hud/Celebration.h"
-#include "content/hud/KeyboardShortcuts.h"
 #include "content/hud/CompletePanel.h"
 #include "content/hud/HudControls.h"
 #include "content/hud/HudLook.h"
@@ -100,7 +99,6 @@ void build_game_hud(engine::World& world) {
   engine::Entity& root = hud_look::widget(canvas, "GamePanel");
   root.get<engine::UiRect>()->stretch();
   auto& hud = root.add<Game_Panel>();
-  root.add<KeyboardShortcuts>();
   const auto panel = engine::make_ref(hud);
   const auto on_panel = [panel](void (Game_Panel::*action)()) {
     return [panel, action] {
@@ -151,7 +149,8 @@ void build_game_hud(engine::World& world) {
   // The pause panel is shared by the scenes; its buttons pop in anew each time it opens here.
   auto& pause = world.create("uimanager").add<uiloading>();
   for (const char* name :
-       {"PauseResumeButton", "PauseSoundSlot", "PauseMusicSlot", "PauseMenuButton"})
+       {"PauseResumeButton", "PauseSoundSlot", "PauseMusicSlot", "PauseSettingsSlot",
+        "PauseKeysSlot", "PauseMenuButton"})
     if (const engine::Ref<engine::Entity> button = world.find_any(name))
       pause.pausebtn.push_back(button);
 }

@@ -8,8 +8,9 @@ namespace content {
 // its controls, in reveal order:
 //   "PauseResumeButton"  closes the panel (Pause_Pan::OnClickCloseButton);
 //   "PauseSoundSlot"     holding "PauseSoundButton", the sound switch (Button_Sound);
-//   "PauseMusicSlot"     holding "PauseMusicButton", the music switch, left for the game scene
-//                        to bind (no listener here);
+//   "PauseMusicSlot"     holding "PauseMusicButton", the music switch (MusicToggle);
+//   "PauseSettingsSlot"  holding "PauseSettingsButton", which opens the settings panel;
+//   "PauseKeysSlot"      holding "PauseKeysButton", which opens the card of keys;
 //   "PauseMenuButton"    back to the menu (Pause_Pan::OnClickMenuButton).
 Pause_Pan& build_pause_panel(engine::Entity& canvas);
 
