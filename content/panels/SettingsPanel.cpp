@@ -126,9 +126,9 @@ std::vector<KeyLine> key_lines() {
 }
 
 constexpr float kKeyLineStep = 110;
-constexpr float kKeyText = 40;
-constexpr float kKeysWidth = 440;
-constexpr float kWordsWidth = 380;
+constexpr float kKeyText = 38;
+constexpr float kKeysWidth = 480;
+constexpr float kWordsWidth = 340;
 
 template <class Open>
 void open_shared(Open which) {
