@@ -17,6 +17,14 @@ void set_setting(const ScriptLine& line) {
     throw ScriptFailure(why);
 }
 
+void expect_setting(const ScriptLine& line) {
+  const std::string& name = line.args[0];
+  if (const std::string why = PlayerSettings::Check(name, line.args[1]); !why.empty())
+    throw ScriptFailure(why);
+  const std::string now = PlayerSettings::Get(name);
+  if (now != line.args[1]) throw ScriptFailure(name + " is " + now + ", not " + line.args[1]);
+}
+
 void press_key(const ScriptLine& line, const std::function<void(int)>& step_frames) {
   const std::optional<KeyPress> press = parse_key(line.args[0]);
   if (!press)
@@ -41,6 +49,7 @@ void press_key(const ScriptLine& line, const std::function<void(int)>& step_fram
 void add_setting_commands(engine::ScriptGrammar& grammar, std::function<void(int)> step_frames) {
   using A = engine::ScriptArg;
   grammar.define("setting", {A::Word, A::Word}, set_setting);
+  grammar.define("expect-setting", {A::Word, A::Word}, expect_setting);
   grammar.define("key", {A::Word},
                  [step_frames](const ScriptLine& l) { press_key(l, step_frames); });
 }
