@@ -12,7 +12,7 @@
 namespace content {
 namespace {
 
-constexpr float kStrength = 0.22f;
+constexpr float kStrength = 0.5f;
 // The light reaches a little past the glass on every side.
 constexpr float kSpread = 1.5f;
 
