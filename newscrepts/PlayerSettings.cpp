@@ -24,9 +24,9 @@ constexpr std::string_view kMusic = "music";
 // default, so that a player who never opens the panel gets exactly the game they had.
 const std::vector<Choice>& choices() {
   static const std::vector<Choice> all = {
-      {kSymbols, {"off", "on"}},        {kPourSpeed, {"normal", "fast", "instant"}},
-      {kReducedMotion, {"off", "on"}},  {kDeadEnd, {"off", "on"}},
-      {kKeyTags, {"off", "on"}},        {kSound, {"on", "off"}},
+      {kSymbols, {"off", "on"}},       {kPourSpeed, {"normal", "fast", "instant"}},
+      {kReducedMotion, {"off", "on"}}, {kDeadEnd, {"off", "on"}},
+      {kKeyTags, {"off", "on"}},       {kSound, {"on", "off"}},
       {kMusic, {"on", "off"}},
   };
   return all;
@@ -34,15 +34,16 @@ const std::vector<Choice>& choices() {
 
 const Choice* find(std::string_view name) {
   const auto& all = choices();
-  const auto it = std::find_if(all.begin(), all.end(), [&](const Choice& c) { return c.name == name; });
+  const auto it =
+      std::find_if(all.begin(), all.end(), [&](const Choice& c) { return c.name == name; });
   return it == all.end() ? nullptr : &*it;
 }
 
 // "normal, fast or instant"
-std::string listing(const std::vector<std::string_view>& words) {
+std::string listing(const std::vector<std::string_view>& words, std::string_view last = " or ") {
   std::string out;
   for (std::size_t k = 0; k < words.size(); ++k) {
-    if (k > 0) out += k + 1 == words.size() ? " or " : ", ";
+    if (k > 0) out += k + 1 == words.size() ? std::string(last) : std::string(", ");
     out += words[k];
   }
   return out;
@@ -84,10 +85,14 @@ bool music_on() {
 
 std::string_view name_of(PlayerSettings::Toggle t) {
   switch (t) {
-    case PlayerSettings::Toggle::Symbols: return kSymbols;
-    case PlayerSettings::Toggle::ReducedMotion: return kReducedMotion;
-    case PlayerSettings::Toggle::DeadEnd: return kDeadEnd;
-    case PlayerSettings::Toggle::KeyTags: return kKeyTags;
+    case PlayerSettings::Toggle::Symbols:
+      return kSymbols;
+    case PlayerSettings::Toggle::ReducedMotion:
+      return kReducedMotion;
+    case PlayerSettings::Toggle::DeadEnd:
+      return kDeadEnd;
+    case PlayerSettings::Toggle::KeyTags:
+      return kKeyTags;
   }
   return kSymbols;
 }
@@ -115,7 +120,9 @@ PlayerSettings::PourSpeed PlayerSettings::Speed() {
   return PourSpeed::Normal;
 }
 
-void PlayerSettings::SetSpeed(PourSpeed s) { Set(kPourSpeed, kSpeeds[static_cast<std::size_t>(s)]); }
+void PlayerSettings::SetSpeed(PourSpeed s) {
+  Set(kPourSpeed, kSpeeds[static_cast<std::size_t>(s)]);
+}
 
 std::string PlayerSettings::Get(std::string_view name) {
   const Choice* c = find(name);
@@ -130,7 +137,8 @@ std::string PlayerSettings::Check(std::string_view name, std::string_view value)
   if (!c) {
     std::vector<std::string_view> names;
     for (const Choice& each : choices()) names.push_back(each.name);
-    return "no setting is named \"" + std::string(name) + "\"; the settings are " + listing(names);
+    return "no setting is named \"" + std::string(name) + "\"; the settings are " +
+           listing(names, " and ");
   }
   if (!takes(*c, value))
     return std::string(name) + " takes " + listing(c->values) + ", not \"" + std::string(value) +

@@ -22,7 +22,8 @@ engine::Routine StaggeredReveal::Run(std::vector<engine::Ref<engine::Entity>> gr
     } else {
       e->transform().set_local_scale({0, 0, 0});
       // A fade the switch left unfinished must not keep the button see-through.
-      if (const engine::Ref<engine::AlphaGroup> seen = e->get<engine::AlphaGroup>()) seen->set_alpha(1);
+      if (const engine::Ref<engine::AlphaGroup> seen = e->get<engine::AlphaGroup>())
+        seen->set_alpha(1);
     }
   }
   for (const engine::Ref<engine::Entity>& e : group) {

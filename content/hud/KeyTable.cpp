@@ -93,12 +93,18 @@ std::string key_label(const KeyBinding& row) {
 
 std::string action_words(const KeyBinding& row) {
   switch (row.action) {
-    case KeyAction::PickBottle: return "Bottle " + std::to_string(row.bottle + 1);
-    case KeyAction::Undo: return "Undo";
-    case KeyAction::Restart: return "Restart";
-    case KeyAction::Back: return "Pause, or close a panel";
-    case KeyAction::Confirm: return "Continue after a win";
-    case KeyAction::Mute: return "Sound and music on or off";
+    case KeyAction::PickBottle:
+      return "Bottle " + std::to_string(row.bottle + 1);
+    case KeyAction::Undo:
+      return "Undo";
+    case KeyAction::Restart:
+      return "Restart";
+    case KeyAction::Back:
+      return "Pause, or close a panel";
+    case KeyAction::Confirm:
+      return "Continue after a win";
+    case KeyAction::Mute:
+      return "Sound and music on or off";
   }
   return {};
 }

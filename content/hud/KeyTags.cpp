@@ -45,21 +45,23 @@ engine::Entity& KeyTags::tag(std::size_t index) {
 
 void KeyTags::on_frame() {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
-  const bool on = canvas && board && board->_camera &&
-                  PlayerSettings::IsOn(PlayerSettings::Toggle::KeyTags);
+  const bool on =
+      canvas && board && board->_camera && PlayerSettings::IsOn(PlayerSettings::Toggle::KeyTags);
   const std::size_t wanted = on ? board->Holders().size() : 0;
   for (std::size_t k = 0; k < tags_.size(); ++k)
     if (tags_[k]) tags_[k]->set_active(k < wanted && !key_of(k).empty());
   for (std::size_t k = 0; k < wanted; ++k) {
     const engine::Ref<Bottle_Holder>& holder = board->Holders()[k];
-    const engine::Ref<engine::BoxArea> area = holder ? holder->entity().get<engine::BoxArea>() : nullptr;
+    const engine::Ref<engine::BoxArea> area =
+        holder ? holder->entity().get<engine::BoxArea>() : nullptr;
     if (!area || key_of(k).empty()) continue;
     const engine::Bounds b = area->bounds();
     const engine::Vec2 top =
         board->_camera->world_to_screen({b.center.x, b.center.y + b.extents.y, 0});
     engine::Entity& face = tag(k);
     face.set_active(true);
-    face.get<engine::UiRect>()->position = top * (1 / canvas->scale()) - engine::Vec2{0, kAboveGlass};
+    face.get<engine::UiRect>()->position =
+        top * (1 / canvas->scale()) - engine::Vec2{0, kAboveGlass};
   }
 }
 

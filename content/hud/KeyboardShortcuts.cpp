@@ -105,16 +105,24 @@ void mute() {
 
 void KeyboardShortcuts::Press(const KeyBinding& row) {
   switch (row.action) {
-    case KeyAction::PickBottle: pick(row.bottle); return;
+    case KeyAction::PickBottle:
+      pick(row.bottle);
+      return;
     case KeyAction::Undo:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->OnClickUndo();
       return;
     case KeyAction::Restart:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->Restart();
       return;
-    case KeyAction::Back: back(); return;
-    case KeyAction::Confirm: confirm(); return;
-    case KeyAction::Mute: mute(); return;
+    case KeyAction::Back:
+      back();
+      return;
+    case KeyAction::Confirm:
+      confirm();
+      return;
+    case KeyAction::Mute:
+      mute();
+      return;
   }
 }
 

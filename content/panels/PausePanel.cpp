@@ -51,8 +51,9 @@ Pause_Pan& build_pause_panel(engine::Entity& canvas) {
   // After the switch, so that turning the sound on is heard and turning it off is not.
   sound.entity().add<ClickSound>();
   sprite_of("icon_music_off");
-  engine::UiButton& music = panel_look::round_button(
-      slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3], "PauseMusicButton", "icon_music");
+  engine::UiButton& music =
+      panel_look::round_button(slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3],
+                               "PauseMusicButton", "icon_music");
   music.entity().add<MusicToggle>().icon = music.entity().get<engine::UiImage>();
 
   engine::Entity& more = panel_look::row(card, "PauseMore", 720, {0, kRound});

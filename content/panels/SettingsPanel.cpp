@@ -29,25 +29,25 @@ constexpr engine::Vec2 kSwitch{240, 150};
 constexpr float kRound = 150;
 constexpr engine::Vec2 kResetPill{620, panel_look::kButtonHeight};
 constexpr int kSettingRows = 4;
-constexpr engine::Vec2 kCard{900, kFirstRow + kSettingRows * kRowStep + 40 +
-                                      panel_look::kButtonHeight + 90};
+constexpr engine::Vec2 kCard{
+    900, kFirstRow + kSettingRows * kRowStep + 40 + panel_look::kButtonHeight + 90};
 
 // A row of the card: the setting's name on the left; returns the widget for its control on
 // the right, of `size`.
 engine::Entity& setting_row(engine::Entity& card, int index, const std::string& name,
                             const std::string& words, const std::string& control,
                             engine::Vec2 size) {
-  engine::Entity& row = panel_look::row(card, name + "Row",
-                                        kFirstRow + static_cast<float>(index) * kRowStep,
-                                        {0, kRowHeight});
-  text(widget(row, name + "Text", {0, 0.5f}, {0, 0}, {kLabelWidth, kRowHeight}), words,
-       kLabelText, kOnCard, true)
+  engine::Entity& row = panel_look::row(
+      card, name + "Row", kFirstRow + static_cast<float>(index) * kRowStep, {0, kRowHeight});
+  text(widget(row, name + "Text", {0, 0.5f}, {0, 0}, {kLabelWidth, kRowHeight}), words, kLabelText,
+       kOnCard, true)
       .align = engine::TextAlign::Left;
   return widget(row, control, {1, 0.5f}, {0, 0}, size);
 }
 
 void add_sound_row(engine::Entity& card) {
-  engine::Entity& slot = setting_row(card, 0, "SettingSound", "Sound", "SettingSoundSlot", {kRound, kRound});
+  engine::Entity& slot =
+      setting_row(card, 0, "SettingSound", "Sound", "SettingSoundSlot", {kRound, kRound});
   sprite_of("icon_sound_off");
   engine::UiButton& button =
       panel_look::round_button(slot, blue(), "SettingSound", "icon_sound_on", false);
@@ -57,7 +57,8 @@ void add_sound_row(engine::Entity& card) {
 }
 
 void add_music_row(engine::Entity& card) {
-  engine::Entity& slot = setting_row(card, 1, "SettingMusic", "Music", "SettingMusicSlot", {kRound, kRound});
+  engine::Entity& slot =
+      setting_row(card, 1, "SettingMusic", "Music", "SettingMusicSlot", {kRound, kRound});
   sprite_of("icon_music_off");
   engine::UiButton& button = panel_look::round_button(slot, pink(), "SettingMusic", "icon_music");
   button.entity().add<MusicToggle>().icon = button.entity().get<engine::UiImage>();
@@ -115,7 +116,8 @@ std::vector<KeyLine> key_lines() {
     } else {
       // The keypad's Enter reads as Enter, once.
       for (std::size_t j = k; j < end; ++j)
-        if (const std::string label = key_label(rows[j]); line.keys.find(label) == std::string::npos)
+        if (const std::string label = key_label(rows[j]);
+            line.keys.find(label) == std::string::npos)
           line.keys += (line.keys.empty() ? "" : ", ") + label;
       line.words = action_words(rows[k]);
     }
@@ -149,10 +151,9 @@ Show_Hid& build_settings_panel(engine::Entity& canvas) {
   add_switch_row(card, 2, "SettingReducedMotion", "Reduced motion",
                  PlayerSettings::Toggle::ReducedMotion);
   add_switch_row(card, 3, "SettingKeyTags", "Bottle keys", PlayerSettings::Toggle::KeyTags);
-  panel_look::pill_button(
-      panel_look::row(card, "ResetProgressButton",
-                      kFirstRow + kSettingRows * kRowStep + 40, kResetPill),
-      orange(), "Reset progress")
+  panel_look::pill_button(panel_look::row(card, "ResetProgressButton",
+                                          kFirstRow + kSettingRows * kRowStep + 40, kResetPill),
+                          orange(), "Reset progress")
       .add_listener(ask_to_reset);
   add_back_button(card, "SettingsBackButton", framed.panel);
   return framed.panel;
@@ -164,11 +165,11 @@ Show_Hid& build_keys_card(engine::Entity& canvas) {
   const auto framed = panel_look::framed<Show_Hid>(canvas, "KeysPanel", "Keys", card, "Keys");
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string name = "KeysLine" + std::to_string(k);
-    engine::Entity& row = panel_look::row(
-        framed.card, name, kFirstRow - 40 + static_cast<float>(k) * kKeyLineStep,
-        {0, kKeyLineStep});
-    text(widget(row, name + "Keys", {0, 0.5f}, {0, 0}, {kKeysWidth, kKeyLineStep}),
-         lines[k].keys, kKeyText, kOnCard, true)
+    engine::Entity& row =
+        panel_look::row(framed.card, name, kFirstRow - 40 + static_cast<float>(k) * kKeyLineStep,
+                        {0, kKeyLineStep});
+    text(widget(row, name + "Keys", {0, 0.5f}, {0, 0}, {kKeysWidth, kKeyLineStep}), lines[k].keys,
+         kKeyText, kOnCard, true)
         .align = engine::TextAlign::Left;
     auto& words = text(widget(row, name + "Words", {1, 0.5f}, {0, 0}, {kWordsWidth, kKeyLineStep}),
                        lines[k].words, kKeyText * 0.9f, kOnCardSoft);

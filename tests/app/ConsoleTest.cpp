@@ -141,7 +141,8 @@ TEST_F(Console, ASettingFromTheCommandLineIsStoredForTheNextLaunchAndABadOneExit
   const GameRun bad = run("bad", "", "--setting pour-speed=slow");
   EXPECT_EQ(bad.code, 2);
   ASSERT_EQ(bad.err.size(), 1u);
-  EXPECT_EQ(bad.err[0], "decant: --setting: pour-speed takes normal, fast or instant, not \"slow\"");
+  EXPECT_EQ(bad.err[0],
+            "decant: --setting: pour-speed takes normal, fast or instant, not \"slow\"");
 }
 
 }  // namespace

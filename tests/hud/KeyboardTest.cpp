@@ -98,8 +98,7 @@ TEST_F(Keyboard, EachKeyOfTheTableDoesWhatItSaysOnTheBoard) {
          t.s.h().seconds(0.5f);
          EXPECT_TRUE(UIShared_Manager::PausePanel1()->Showing1());
        }},
-      {"m", nothing,
-       [](Keyboard&) { EXPECT_FALSE(Audio_Manager::_SoundEnable()); }},
+      {"m", nothing, [](Keyboard&) { EXPECT_FALSE(Audio_Manager::_SoundEnable()); }},
       {"r", poured,
        [](Keyboard& t) {
          t.s.h().frames(3);
@@ -194,7 +193,8 @@ TEST_F(Keyboard, TheSettingCommandStoresAsThePanelDoesAndNamesWhatItRefuses) {
   EXPECT_EQ(run("expect-setting reduced-motion off"), "reduced-motion is on, not off");
   EXPECT_EQ(run("setting sound off"), "");
   EXPECT_FALSE(Audio_Manager::_SoundEnable());
-  EXPECT_EQ(run("setting pour-speed slow"), "pour-speed takes normal, fast or instant, not \"slow\"");
+  EXPECT_EQ(run("setting pour-speed slow"),
+            "pour-speed takes normal, fast or instant, not \"slow\"");
   EXPECT_EQ(run("setting colours on").rfind("no setting is named \"colours\"", 0), 0u);
   EXPECT_EQ(run("expect-setting colours on").rfind("no setting is named", 0), 0u);
 }

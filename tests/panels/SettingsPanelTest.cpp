@@ -28,13 +28,16 @@ class Settings : public SharedPanels {
     h.start();
   }
   Show_Hid& settings() { return *holder.settingsPanel; }
-  std::string shown(const std::string& button) { return named(button).get<engine::UiImage>()->texture; }
+  std::string shown(const std::string& button) {
+    return named(button).get<engine::UiImage>()->texture;
+  }
 };
 
 }  // namespace
 
 TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
-  for (const GameMode mode : AllGameModes) h.store().set_int(GameModeName(mode) + "_Level_Complete", 7);
+  for (const GameMode mode : AllGameModes)
+    h.store().set_int(GameModeName(mode) + "_Level_Complete", 7);
   h.store().set_int("Coins", 40);
   PlayerSettings::SetOn(Toggle::ReducedMotion, true);
   Audio_Manager::_SoundEnable(false);
@@ -67,9 +70,8 @@ TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
 
 TEST_F(Settings, ASwitchRowFlipsItsStoredSettingAndReadsItHoweverItWasSet) {
   settings().Show1(false, nullptr);
-  for (const auto& [button, toggle] :
-       {std::pair{"SettingReducedMotion", Toggle::ReducedMotion},
-        std::pair{"SettingKeyTags", Toggle::KeyTags}}) {
+  for (const auto& [button, toggle] : {std::pair{"SettingReducedMotion", Toggle::ReducedMotion},
+                                       std::pair{"SettingKeyTags", Toggle::KeyTags}}) {
     SCOPED_TRACE(button);
     EXPECT_EQ(label(button), "Off");
     ASSERT_TRUE(click(button));
