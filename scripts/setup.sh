@@ -38,3 +38,18 @@ decant_build() {
   cmake --build "$1" -j "$(nproc)" -- --quiet 2>&1 | grep -v '^ninja: no work to do' || true
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $1 failed" >&2; exit 1; }
 }
+
+# The browser build and its test: emscripten, dpkg-dev for apt-get source, Chromium, and npm
+# unless a Node.js from elsewhere brought its own.
+decant_web_packages() {
+  local p=(emscripten dpkg-dev)
+  command -v chromium >/dev/null || command -v chromium-browser >/dev/null || p+=(chromium)
+  command -v npm >/dev/null || p+=(npm)
+  echo "${p[@]}"
+}
+
+decant_install_web_packages() {
+  local DECANT_PACKAGES
+  read -r -a DECANT_PACKAGES <<<"$(decant_web_packages)"
+  decant_install_packages
+}
