@@ -3,23 +3,21 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
-
 #include "engine/render/FrameComposer.h"
 
 namespace app {
 namespace {
 
-// The page's size in CSS pixels; SDL scales the canvas by the device's pixel ratio itself.
-int page_width() { return EM_ASM_INT({ return window.innerWidth; }); }
-int page_height() { return EM_ASM_INT({ return window.innerHeight; }); }
+// The page's style sizes the canvas to the window. SDL follows that size, and every later
+// resize or rotation, only when the window it is asked for differs from it, so it is asked
+// for a size no page has.
+constexpr int kNominalSize = 1;
 
 }  // namespace
 
 BrowserLoop::BrowserLoop(engine::World& world, std::filesystem::path data_dir)
     : world_(world),
-      window_(std::make_unique<engine::SdlWindow>(std::max(page_width(), 1),
-                                                  std::max(page_height(), 1), "Decant")),
+      window_(std::make_unique<engine::SdlWindow>(kNominalSize, kNominalSize, "Decant")),
       store_(std::move(data_dir)) {
   engine::add_world_drawing(world_);
 }

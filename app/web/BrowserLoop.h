@@ -15,7 +15,7 @@ namespace app {
 // canvas follows the browser window, rotation included. The world must outlive the loop.
 class BrowserLoop {
  public:
-  // Opens the canvas at the page's size; `data_dir` holds the store the page keeps.
+  // Opens the canvas, which takes the page's size; `data_dir` holds the store the page keeps.
   BrowserLoop(engine::World& world, std::filesystem::path data_dir);
 
   // Hands the frames to the browser. Does not return: the page lives on after main().

@@ -1,0 +1,202 @@
+// Plays the browser build in headless Chromium as a phone would: a 390x844 viewport at three
+// device pixels a point, touch only. Run by ./test; needs the page built (scripts/web-build)
+// and Chromium on PATH or in DECANT_CHROMIUM.
+//
+//   DECANT_PAGE_DIR        the built page (default: build-web/page beside this project)
+//   DECANT_SCREENSHOT_DIR  where the screenshots go (default: build-web/screenshots)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serveFolders } from './serve.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const pageDir = process.env.DECANT_PAGE_DIR || join(root, 'build-web/page');
+const shotDir = process.env.DECANT_SCREENSHOT_DIR || join(root, 'build-web/screenshots');
+const scriptDir = join(root, 'tests/scripts');
+
+function findChromium() {
+  if (process.env.DECANT_CHROMIUM) return process.env.DECANT_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch { /* not this one */ }
+  }
+  throw new Error('Chromium is not on PATH; install it or set DECANT_CHROMIUM');
+}
+
+let server, context, profile;
+const problems = [];
+
+before(async () => {
+  mkdirSync(shotDir, { recursive: true });
+  server = await serveFolders({ '/': pageDir, '/scripts/': scriptDir });
+  profile = mkdtempSync(join(tmpdir(), 'decant-chromium-'));
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    // The machine's network is closed: no background fetches that would only fail.
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    hasTouch: true,
+    isMobile: true,
+  });
+});
+
+after(async () => {
+  await context?.close();
+  await server?.close();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+// A page whose console errors fail the test that opened it.
+async function openPage(query = '') {
+  const page = context.pages()[0] || await context.newPage();
+  page.removeAllListeners('console');
+  page.removeAllListeners('pageerror');
+  problems.length = 0;
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  page.on('pageerror', (e) => problems.push(e.message));
+  await page.goto(server.url + query);
+  return page;
+}
+
+function assertCleanConsole() {
+  assert.deepEqual(problems, [], 'the browser console showed errors');
+}
+
+const probe = (page, question) => page.evaluate((q) => window.decantPage.probe(q), question);
+
+async function until(what, check, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  let last;
+  while (Date.now() < end) {
+    last = await check();
+    if (last) return last;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+async function gameRunning(page) {
+  await page.waitForFunction(() => window.decantPage && window.decantPage.running, null,
+                             { timeout: 60000 });
+}
+
+// The widget's rectangle once it stands still on the canvas (panels slide and grow in).
+async function settled(page, name) {
+  let before = null;
+  return until(`${name} to settle`, async () => {
+    const r = await probe(page, `widget ${name}`);
+    const still = !r.error && before && r.x === before.x && r.y === before.y && r.w === before.w;
+    before = r.error ? null : r;
+    return still && r.w > 0 ? r : null;
+  });
+}
+
+async function tapWidget(page, name) {
+  const rect = await settled(page, name);
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  await page.touchscreen.tap((rect.x + rect.w / 2) / ratio, (rect.y + rect.h / 2) / ratio);
+}
+
+async function tapBottle(page, k) {
+  const p = await probe(page, `bottle ${k}`);
+  assert.ok(!p.error, p.error);
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  await page.touchscreen.tap(p.x / ratio, p.y / ratio);
+}
+
+// The store's copy reaches the browser's storage after the game's last write.
+async function storeSaved(page, after) {
+  await until('the store to reach the browser\'s storage', () => page.evaluate((n) => {
+    const p = window.decantPage;
+    return p.persisted > n && !p.syncing && !p.pending;
+  }, after));
+}
+
+test('Easy 1 is won with touch and the progress is still there after a reload', async () => {
+  const page = await openPage('?seed=1');
+  await gameRunning(page);
+  await until('the menu', async () => (await probe(page, 'scene')) === 'MainMenu');
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: join(shotDir, 'web-menu.png') });
+  await tapWidget(page, 'PlayButton');
+  await tapWidget(page, 'EasyButton');
+  // An interstitial may come between the modes and the levels, as on the desktop.
+  await page.waitForTimeout(1500);
+  if (!(await probe(page, 'widget AdCloseButton')).error) await tapWidget(page, 'AdCloseButton');
+  await tapWidget(page, 'LevelTile1');
+  await until('the board', async () => (await probe(page, 'scene')) === 'Main');
+  assert.equal(await probe(page, 'progress Easy'), 0);
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: join(shotDir, 'web-board.png') });
+  const persistedBefore = await page.evaluate(() => window.decantPage.persisted);
+
+  for (const [from, to] of [[0, 2], [1, 0], [1, 2]]) {
+    await tapBottle(page, from);
+    await page.waitForTimeout(150);
+    await tapBottle(page, to);
+    await page.waitForTimeout(1400);
+  }
+  await settled(page, 'ContinueButton');
+  await page.screenshot({ path: join(shotDir, 'web-complete.png') });
+  assert.equal(await probe(page, 'progress Easy'), 1);
+  await storeSaved(page, persistedBefore);
+  assertCleanConsole();
+
+  await page.reload();
+  await gameRunning(page);
+  await until('the menu after the reload', async () => (await probe(page, 'scene')) === 'MainMenu');
+  assert.equal(await probe(page, 'progress Easy'), 1, 'the win did not survive the reload');
+  assertCleanConsole();
+});
+
+// The desktop's play scripts, run by the same game in the page, headless on a fresh store.
+test('the play scripts pass in the page as on the desktop', async (t) => {
+  const scripts = readdirSync(scriptDir).filter((f) => f.endsWith('.script'));
+  assert.ok(scripts.length > 0, `no play scripts in ${scriptDir}`);
+  for (const file of scripts) {
+    const name = file.replace(/\.script$/, '');
+    await t.test(name, async () => {
+      const page = await openPage(`?script=${name}`);
+      const result = await page.waitForFunction(() => window.decantPage && window.decantPage.result,
+                                                null, { timeout: 120000 });
+      const { status, output } = await result.jsonValue();
+      assert.equal(status, 0, `${file} failed in the page:\n${output.join('\n')}`);
+      assertCleanConsole();
+    });
+  }
+});
+
+test('the canvas fills the viewport upright and on its side', async () => {
+  const page = await openPage('?seed=1');
+  await gameRunning(page);
+  for (const [width, height] of [[844, 390], [390, 844]]) {
+    await page.setViewportSize({ width, height });
+    const fits = () => page.evaluate(([w, h]) => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return r.width === w && r.height === h && c.width === w * devicePixelRatio &&
+             c.height === h * devicePixelRatio;
+    }, [width, height]);
+    await until(`the canvas to fill ${width}x${height}`, fits, 10);
+    // The interface is laid out again for the new shape: the play button stays on screen.
+    const play = await until('the play button', async () => {
+      const r = await probe(page, 'widget PlayButton');
+      return r.error ? null : r;
+    });
+    assert.ok(play.x >= 0 && play.y >= 0 && play.x + play.w <= width * 3 && play.y + play.h <= height * 3,
+              `the play button ${JSON.stringify(play)} is off the ${width}x${height} screen`);
+  }
+  // A drag across the page scrolls nothing: every touch belongs to the game.
+  const scrolled = await page.evaluate(() => window.scrollY + document.documentElement.scrollTop);
+  assert.equal(scrolled, 0);
+  assertCleanConsole();
+});
