@@ -18,6 +18,7 @@
   // store reached the browser's storage, and a script's outcome.
   const page = window.decantPage = {
     running: false, persisted: 0, syncing: false, pending: false, output: [], result: null,
+    persist,
     probe: (question) => JSON.parse(Module.ccall('decant_probe', 'string', ['string'], [question])),
   };
 

@@ -10,6 +10,7 @@
 #include "newscrepts/Res_Manager.h"
 #include "platform/BoxArea.h"
 #include "platform/Camera.h"
+#include "platform/Time.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
@@ -62,8 +63,10 @@ std::string PageProbe::answer(const std::string& question) {
     result = arg.empty() ? error("which bottle?") : bottle(std::atoi(arg.c_str()));
   else if (verb == "progress")
     result = progress(arg);
+  else if (verb == "time")
+    result = engine::Time::now();
   else
-    result = error("no question \"" + verb + "\"; ask scene, widget, bottle or progress");
+    result = error("no question \"" + verb + "\"; ask scene, widget, bottle, progress or time");
   return result.dump();
 }
 

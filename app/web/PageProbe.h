@@ -9,6 +9,7 @@ namespace app {
 //   widget NAME          the active widget's rectangle on the canvas, in device pixels
 //   bottle K             the middle of bottle K (counted from 0) on the canvas
 //   progress MODE        the highest completed level of Easy, Normal or Hard
+//   time                 the game's clock in seconds
 // A question it cannot answer gets {"error": "..."} saying why.
 class PageProbe {
  public:

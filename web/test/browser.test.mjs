@@ -200,3 +200,68 @@ test('the canvas fills the viewport upright and on its side', async () => {
   assert.equal(scrolled, 0);
   assertCleanConsole();
 });
+
+test('a hidden tab stops the game, which goes on where it was once shown again', async () => {
+  const page = await openPage('?seed=1');
+  await gameRunning(page);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible',
+                                                          configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await page.waitForTimeout(500);
+  await setHidden(true);
+  await page.waitForTimeout(100);
+  const hiddenAt = await probe(page, 'time');
+  await page.waitForTimeout(1000);
+  assert.equal(await probe(page, 'time'), hiddenAt, 'the game ran on in a hidden tab');
+  await setHidden(false);
+  await until('the game to go on', async () => (await probe(page, 'time')) > hiddenAt, 5);
+  // The time away is no game time: the clock goes on from where it stopped.
+  assert.ok((await probe(page, 'time')) - hiddenAt < 0.5, 'the hidden second counted as play');
+  assertCleanConsole();
+});
+
+test('a damaged store is set aside with a message and a fresh one takes its place', async () => {
+  const page = await openPage('?seed=1');
+  await gameRunning(page);
+  const saved = await page.evaluate(() => window.decantPage.persisted);
+  await page.evaluate(() => {
+    const FS = window.Module.FS;
+    for (const name of FS.readdir('/decant'))
+      if (name.startsWith('store.sqlite3')) FS.writeFile('/decant/' + name, 'not a store at all');
+    window.decantPage.persist();
+  });
+  await storeSaved(page, saved);
+  await page.reload();
+  await gameRunning(page);
+  await until('the menu on a fresh store', async () => (await probe(page, 'scene')) === 'MainMenu');
+  const { output, files } = await page.evaluate(() => ({
+    output: window.decantPage.output, files: window.Module.FS.readdir('/decant'),
+  }));
+  assert.ok(output.some((line) => /store .* was unreadable .*; moved it to .* started a fresh store/.test(line)),
+            `no line said the store was set aside:\n${output.join('\n')}`);
+  assert.ok(files.some((f) => f.startsWith('store.sqlite3') && f !== 'store.sqlite3' &&
+                              !f.endsWith('-wal') && !f.endsWith('-journal')),
+            `the damaged store was not kept beside the fresh one: ${files.join(', ')}`);
+  assert.equal(await probe(page, 'progress Easy'), 0);
+  assertCleanConsole();
+});
+
+test('More Games opens its https address in a new tab', async () => {
+  // The network is closed: whatever the tab asks for gets a stand-in page.
+  await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) =>
+    route.fulfill({ status: 200, contentType: 'text/html', body: 'stand-in' }));
+  const page = await openPage('?seed=1');
+  await gameRunning(page);
+  await until('the menu', async () => (await probe(page, 'scene')) === 'MainMenu');
+  const opened = context.waitForEvent('page', { timeout: 15000 });
+  await tapWidget(page, 'MoreGamesButton');
+  const tab = await opened;
+  assert.match(tab.url(), /^https:\/\//);
+  assert.notEqual(tab, page);
+  await tab.close();
+  await context.unrouteAll();
+  assertCleanConsole();
+});
