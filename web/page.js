@@ -29,7 +29,8 @@
 
   function args() {
     const a = ['--levels', '/levels'];
-    if (params.has('seed')) a.push('--seed', params.get('seed'));
+    // Play scripts run on seed 1, as on the desktop, unless the address names another.
+    if (params.has('seed') || script !== null) a.push('--seed', params.get('seed') || '1');
     if (params.has('mute')) a.push('--mute');
     if (script !== null)
       return a.concat(['--headless', '--data-dir', '/tmp/script-store',
@@ -116,8 +117,11 @@
         page.result = { status, output: page.output.slice() };
         return;
       }
-      page.running = true;
-      Module.callMain(args());
+      // main() never returns once it hands the frames to the browser, and then no status
+      // has been set; any status means the game stopped at once, say on a bad parameter.
+      const status = Module.callMain(args());
+      if (status === undefined || status === 0) page.running = true;
+      else say('Decant could not start: ' + (page.output[page.output.length - 1] || 'status ' + status));
     },
     onAbort: (what) => say('Decant stopped: ' + what),
   };

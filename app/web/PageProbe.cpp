@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/Res_Manager.h"
@@ -65,8 +66,11 @@ std::string PageProbe::answer(const std::string& question) {
     result = progress(arg);
   else if (verb == "time")
     result = engine::Time::now();
+  else if (verb == "sound")
+    result = Audio_Manager::_SoundEnable();
   else
-    result = error("no question \"" + verb + "\"; ask scene, widget, bottle, progress or time");
+    result = error("no question \"" + verb +
+                   "\"; ask scene, widget, bottle, progress, time or sound");
   return result.dump();
 }
 

@@ -10,6 +10,7 @@ namespace app {
 //   bottle K             the middle of bottle K (counted from 0) on the canvas
 //   progress MODE        the highest completed level of Easy, Normal or Hard
 //   time                 the game's clock in seconds
+//   sound                whether the sound switch is on
 // A question it cannot answer gets {"error": "..."} saying why.
 class PageProbe {
  public:

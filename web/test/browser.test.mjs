@@ -93,10 +93,13 @@ async function gameRunning(page) {
 async function settled(page, name) {
   let before = null;
   return until(`${name} to settle`, async () => {
+    // The middle, since a tile inviting the next tap pulses about it.
     const r = await probe(page, `widget ${name}`);
-    const still = !r.error && before && r.x === before.x && r.y === before.y && r.w === before.w;
+    const still = !r.error && before && r.w > 0 &&
+      Math.abs(r.x + r.w / 2 - (before.x + before.w / 2)) < 1 &&
+      Math.abs(r.y + r.h / 2 - (before.y + before.h / 2)) < 1;
     before = r.error ? null : r;
-    return still && r.w > 0 ? r : null;
+    return still ? r : null;
   });
 }
 
@@ -104,6 +107,19 @@ async function tapWidget(page, name) {
   const rect = await settled(page, name);
   const ratio = await page.evaluate(() => window.devicePixelRatio);
   await page.touchscreen.tap((rect.x + rect.w / 2) / ratio, (rect.y + rect.h / 2) / ratio);
+}
+
+// Taps the widget until `done` holds: a widget that is still fading in ignores the tap.
+async function tapUntil(page, name, done, tries = 5) {
+  for (let i = 0; i < tries; i++) {
+    await tapWidget(page, name);
+    const end = Date.now() + 2000;
+    while (Date.now() < end) {
+      if (await done()) return;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  throw new Error(`tapping ${name} ${tries} times did nothing`);
 }
 
 async function tapBottle(page, k) {
@@ -127,13 +143,14 @@ test('Easy 1 is won with touch and the progress is still there after a reload', 
   await until('the menu', async () => (await probe(page, 'scene')) === 'MainMenu');
   await page.waitForTimeout(1000);
   await page.screenshot({ path: join(shotDir, 'web-menu.png') });
-  await tapWidget(page, 'PlayButton');
-  await tapWidget(page, 'EasyButton');
-  // An interstitial may come between the modes and the levels, as on the desktop.
-  await page.waitForTimeout(1500);
-  if (!(await probe(page, 'widget AdCloseButton')).error) await tapWidget(page, 'AdCloseButton');
-  await tapWidget(page, 'LevelTile1');
-  await until('the board', async () => (await probe(page, 'scene')) === 'Main');
+  await tapUntil(page, 'PlayButton', async () => !(await probe(page, 'widget EasyButton')).error);
+  await tapUntil(page, 'EasyButton', async () => !(await probe(page, 'widget LevelTile1')).error);
+  // An interstitial may come between the modes and the levels, as on the desktop, and
+  // takes a moment to load.
+  await page.waitForTimeout(2000);
+  if (!(await probe(page, 'widget AdCloseButton')).error)
+    await tapUntil(page, 'AdCloseButton', async () => (await probe(page, 'widget AdCloseButton')).error);
+  await tapUntil(page, 'LevelTile1', async () => (await probe(page, 'scene')) === 'Main');
   assert.equal(await probe(page, 'progress Easy'), 0);
   await page.waitForTimeout(1000);
   await page.screenshot({ path: join(shotDir, 'web-board.png') });
@@ -263,5 +280,21 @@ test('More Games opens its https address in a new tab', async () => {
   assert.notEqual(tab, page);
   await tab.close();
   await context.unrouteAll();
+  assertCleanConsole();
+});
+
+test('the sound switch turns the sound off and on, and the choice outlives a reload', async () => {
+  const page = await openPage('?seed=1');
+  await gameRunning(page);
+  await until('the menu', async () => (await probe(page, 'scene')) === 'MainMenu');
+  assert.equal(await probe(page, 'sound'), true);
+  const saved = await page.evaluate(() => window.decantPage.persisted);
+  await tapUntil(page, 'SoundToggle', async () => (await probe(page, 'sound')) === false);
+  await storeSaved(page, saved);
+  await page.reload();
+  await gameRunning(page);
+  await until('the menu after the reload', async () => (await probe(page, 'scene')) === 'MainMenu');
+  assert.equal(await probe(page, 'sound'), false, 'the sound came back on after a reload');
+  await tapUntil(page, 'SoundToggle', async () => (await probe(page, 'sound')) === true);
   assertCleanConsole();
 });
