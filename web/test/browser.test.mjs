@@ -103,16 +103,19 @@ async function settled(page, name) {
   });
 }
 
-async function tapWidget(page, name) {
+// Taps the widget's middle with a finger, or clicks it when `input` is 'mouse'.
+async function tapWidget(page, name, input = 'touch') {
   const rect = await settled(page, name);
   const ratio = await page.evaluate(() => window.devicePixelRatio);
-  await page.touchscreen.tap((rect.x + rect.w / 2) / ratio, (rect.y + rect.h / 2) / ratio);
+  const [x, y] = [(rect.x + rect.w / 2) / ratio, (rect.y + rect.h / 2) / ratio];
+  if (input === 'mouse') await page.mouse.click(x, y);
+  else await page.touchscreen.tap(x, y);
 }
 
 // Taps the widget until `done` holds: a widget that is still fading in ignores the tap.
-async function tapUntil(page, name, done, tries = 5) {
+async function tapUntil(page, name, done, input = 'touch', tries = 5) {
   for (let i = 0; i < tries; i++) {
-    await tapWidget(page, name);
+    await tapWidget(page, name, input);
     const end = Date.now() + 2000;
     while (Date.now() < end) {
       if (await done()) return;
@@ -296,5 +299,14 @@ test('the sound switch turns the sound off and on, and the choice outlives a rel
   await until('the menu after the reload', async () => (await probe(page, 'scene')) === 'MainMenu');
   assert.equal(await probe(page, 'sound'), false, 'the sound came back on after a reload');
   await tapUntil(page, 'SoundToggle', async () => (await probe(page, 'sound')) === true);
+  assertCleanConsole();
+});
+
+test('a mouse plays as well as a finger', async () => {
+  const page = await openPage('?seed=1');
+  await gameRunning(page);
+  await until('the menu', async () => (await probe(page, 'scene')) === 'MainMenu');
+  await tapUntil(page, 'PlayButton', async () => !(await probe(page, 'widget EasyButton')).error,
+                 'mouse');
   assertCleanConsole();
 });
