@@ -39,10 +39,10 @@ decant_build() {
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $1 failed" >&2; exit 1; }
 }
 
-# The browser build and its test: emscripten, dpkg-dev for apt-get source, Chromium, and npm
-# unless a Node.js from elsewhere brought its own.
+# The browser build and its test: emscripten, dpkg-dev for apt-get source, make and tcl for
+# SQLite's one-file source, Chromium, and npm unless a Node.js from elsewhere brought its own.
 decant_web_packages() {
-  local p=(emscripten dpkg-dev)
+  local p=(emscripten dpkg-dev make tcl)
   command -v chromium >/dev/null || command -v chromium-browser >/dev/null || p+=(chromium)
   command -v npm >/dev/null || p+=(npm)
   echo "${p[@]}"
