@@ -41,3 +41,18 @@ decant_build() {
   cmake --build "$dir" -j "$(nproc)" "$@" -- --quiet 2>&1 | { grep -v '^ninja: no work to do' || true; }
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $dir failed" >&2; exit 1; }
 }
+
+# The browser build and its test: emscripten, dpkg-dev for apt-get source, make and tcl for
+# SQLite's one-file source, Chromium, and npm unless a Node.js from elsewhere brought its own.
+decant_web_packages() {
+  local p=(emscripten dpkg-dev make tcl)
+  command -v chromium >/dev/null || command -v chromium-browser >/dev/null || p+=(chromium)
+  command -v npm >/dev/null || p+=(npm)
+  echo "${p[@]}"
+}
+
+decant_install_web_packages() {
+  local DECANT_PACKAGES
+  read -r -a DECANT_PACKAGES <<<"$(decant_web_packages)"
+  decant_install_packages
+}
