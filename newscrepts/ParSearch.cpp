@@ -1,25 +1,31 @@
 #include "newscrepts/ParSearch.h"
 
-#include <chrono>
 #include <exception>
 
 #include "platform/Log.h"
 #include "rules/Solver.h"
 
+ParSearch::~ParSearch() { Cancel(); }
+
+void ParSearch::Cancel() {
+  if (cancel_) cancel_->store(true);
+  // The future of std::async waits for its thread when it goes; that happens here, and soon.
+  if (running_.valid()) running_.wait();
+}
+
 void ParSearch::Start(rules::Board board) {
+  Cancel();
   answer_.reset();
-  running_ = std::async(std::launch::async, [board = std::move(board)]() -> std::optional<int> {
+  cancel_ = std::make_shared<std::atomic<bool>>(false);
+  running_ = std::async(std::launch::async, [board = std::move(board), cancel = cancel_]()
+                                                -> std::optional<int> {
     rules::SolverOptions options;
     options.max_states = kMaxStates;
+    options.cancel = cancel.get();
     const rules::SolveResult result = rules::Solver(options).solve(board);
     if (result.solved() && result.proven_fewest) return result.pours();
     return std::nullopt;
   });
-}
-
-bool ParSearch::Ready() const {
-  return !running_.valid() ||
-         running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<int> ParSearch::Wait() {

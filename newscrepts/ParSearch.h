@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <future>
+#include <memory>
 #include <optional>
 
 #include "rules/Board.h"
@@ -14,21 +16,22 @@ class ParSearch {
   static constexpr std::size_t kMaxStates = 1'000'000;
 
   ParSearch() = default;
-  // Waits for a search still running: it holds a copy of the board and nothing of ours, and
-  // it ends within its budget.
-  ~ParSearch() = default;
+  // Cancels a search still running and lets it end: a level left early costs no wait.
+  ~ParSearch();
   ParSearch(const ParSearch&) = delete;
   ParSearch& operator=(const ParSearch&) = delete;
 
   // Begins the search of `board`, in place of any search before it.
   void Start(rules::Board board);
-  // Whether the answer is in, without waiting.
-  bool Ready() const;
   // The proven fewest pours, waiting for the search if it is still running; empty when no
   // search was started, the board cannot be won, or the budget ran out.
   std::optional<int> Wait();
 
  private:
+  void Cancel();
+
   std::future<std::optional<int>> running_;
+  // Shared with the search, which may outlive a wait that was never made.
+  std::shared_ptr<std::atomic<bool>> cancel_;
   std::optional<int> answer_;
 };

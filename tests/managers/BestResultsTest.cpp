@@ -108,6 +108,8 @@ TEST_F(Results, ProgressAndBestAreStoredTogetherOrNotAtAll) {
     ASSERT_EQ(sqlite3_exec(other.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   }
   h.log().clear();
+  h.log().expect_error("cannot save key \"Best_Easy_");
+  h.log().expect_error("The win of level 1 of Easy could not be stored");
   BestResults::RecordWin(GameMode::Easy, 2, 5, 3);
   BestResults::RecordWin(GameMode::Easy, 1, 4, 3);
   EXPECT_EQ(Res_Manager::GetCompletedLevel(GameMode::Easy), 1) << "level 2's win is all gone";
