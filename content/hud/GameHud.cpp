@@ -39,6 +39,9 @@ constexpr engine::Vec2 kBadgeSize{84, 84};
 constexpr engine::Color kHint = engine::Color::hex(0xdfe3ff);
 constexpr engine::Color kToastFace = engine::Color::hex(0x0b0f2e, 0.85f);
 constexpr float kMovesWidth = 640;
+// Below the pours and the par in either orientation, and above the board's first row in
+// portrait.
+constexpr float kToastTop = 350;
 constexpr float kMovesSize = 44;
 
 // A bar across the screen along its top (edge 0) or bottom (edge 1) side.
@@ -111,16 +114,13 @@ void ad_badge(engine::Entity& button) {
   sign.add<engine::UiImage>("icon_video").catches_clicks = false;
 }
 
-// The toast, above the bottom bar and over every panel of the scene.
+// The toast, under the pours and the par, over every panel of the scene: it is made last.
 void toast(engine::Entity& canvas) {
   engine::Entity& holder = hud_look::widget(canvas, Toast::kName);
+  holder.get<engine::UiRect>()->stretch();
   auto& toast = holder.add<Toast>();
   engine::Entity& face = hud_look::widget(holder, "ToastFace");
-  auto& rect = *face.get<engine::UiRect>();
-  rect.anchor_min = rect.anchor_max = {0.5f, 1};
-  rect.pivot = {0.5f, 1};
-  rect.position = {0, -(hud_look::kBannerRoom + kBarHeight + 3 * kEdge)};
-  rect.size = {900, 120};
+  face.get<engine::UiRect>()->place({0.5f, 0}, {0, kToastTop}, {900, 110});
   auto& image = panel_look::sliced(face, "panel", 56);
   image.color = kToastFace;
   image.catches_clicks = false;
