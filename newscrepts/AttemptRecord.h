@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "newscrepts/BestResult.h"
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Level.h"
 #include "newscrepts/ParSearch.h"
+#include "newscrepts/WinRecord.h"
 
 // One attempt at a level, from the scene that starts it to its win: the pours that stand
 // (an undo takes one back), the aids taken, and the par the win is scored against. A restart

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "newscrepts/BestResult.h"
+#include "newscrepts/WinRecord.h"
 #include "newscrepts/GameMode.h"
 
 // The best result of every level, kept in the player's store beside the progress under keys
