@@ -147,7 +147,7 @@ Options:
   --window WxH           window size in pixels (default 540x960)
   --mute                 no sound or music
   --screenshot FILE      write the last frame to a PNG file before exiting
-  --frames N             stop after N frames
+  --frames N             stop after N frames (0 to 36000)
   --play MODE LEVEL      start straight in a level (MODE is Easy, Normal or Hard)
   --ads fill=F,latency=S,showfail=F,cap=S
                          the simulated ad network: fill chance, load seconds, show failure
