@@ -96,6 +96,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (a == "--ads") {
       if (!value(v)) return fail("--ads expects fill=F,latency=S,showfail=F");
       if (auto why = parse_ads(v, o.ads); !why.empty()) return fail(why);
+    } else if (a == "--renderer") {
+      if (!value(v) || (v != "gpu" && v != "software" && v != "auto"))
+        return fail("--renderer expects gpu, software or auto");
+      o.renderer = v;
     } else if (a == "--play") {
       PlayOptions play;
       if (!value(play.mode) || !value(v) || !parse_number(v, play.level) || play.level < 1)
@@ -128,6 +132,10 @@ Options:
   --screenshot FILE      write the last frame to a PNG file before exiting
   --frames N             stop after N frames
   --play MODE LEVEL      start straight in a level (MODE is Easy, Normal or Hard)
+  --renderer gpu|software|auto
+                         what draws the window: the graphics card, or SDL's software
+                         renderer; auto (the default) takes the software one where the only
+                         GL would run on the processor anyway
   --ads fill=F,latency=S,showfail=F
                          the simulated ad network: fill chance, load seconds, show failure chance
   --help                 show this text

@@ -34,6 +34,8 @@ struct Options {
   std::optional<int> frames;
   std::optional<PlayOptions> play;
   AdOptions ads;
+  // "gpu", "software" or "auto" (--renderer).
+  std::string renderer = "auto";
   bool help = false;
   bool version = false;
 };
