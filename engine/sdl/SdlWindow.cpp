@@ -94,6 +94,11 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title, RendererCh
   }
   if (!renderer_) throw GameError("The window cannot be drawn in: " + sdl_error());
   painter_ = std::make_unique<DrawListPainter>(renderer_.get());
+  // The software renderer draws straight into the window's own pixels, so a frame can start
+  // from what the last one had after its unchanged first commands.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    prefix_ = std::make_unique<FramePrefix>();
   update_screen();
 }
 
@@ -131,7 +136,10 @@ bool SdlWindow::pump_events() {
 void SdlWindow::wait_for_event(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 void SdlWindow::present(const DrawList& list) {
-  painter_->paint(list);
+  if (prefix_)
+    painter_->paint(list, prefix_.get(), SDL_GetWindowSurface(window_.get()));
+  else
+    painter_->paint(list);
   SDL_RenderPresent(renderer_.get());
 }
 

@@ -40,6 +40,7 @@ class SdlWindow {
   WindowHandle window_;
   RendererHandle renderer_;
   std::unique_ptr<DrawListPainter> painter_;
+  std::unique_ptr<FramePrefix> prefix_;
   SdlInput input_;
   bool open_ = true;
   bool exposed_ = false;
