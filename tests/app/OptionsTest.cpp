@@ -8,7 +8,7 @@ TEST(Options, ReadsEveryFlag) {
   auto r = parse_options({"--headless", "--script", "walk.txt", "--data-dir", "/tmp/d", "--levels",
                           "lv", "--seed", "42", "--window", "1280x720", "--mute", "--screenshot",
                           "s.png", "--frames", "10", "--play", "Hard", "5", "--ads",
-                          "fill=0.5,latency=0"});
+                          "fill=0.5,latency=0", "--renderer", "software"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +24,7 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_DOUBLE_EQ(o.ads.fill, 0.5);
   EXPECT_DOUBLE_EQ(o.ads.latency, 0);
   EXPECT_DOUBLE_EQ(o.ads.showfail, 0);
+  EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(Options, BadInputNamesTheFlagAtFault) {
@@ -40,6 +41,7 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
       {{"--ads", "speed=1"}, "\"speed\""},
       {{"--script", "a.txt"}, "--headless"},
       {{"--data-dir", "--mute"}, "--data-dir"},
+      {{"--renderer", "vulkan"}, "--renderer"},
   };
   for (const auto& [args, fragment] : cases) {
     auto r = parse_options(args);
@@ -51,6 +53,7 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::usage_text();
   for (const char* flag : {"--headless", "--script", "--data-dir", "--levels", "--seed", "--window",
-                           "--mute", "--screenshot", "--frames", "--play", "--ads", "--version"})
+                           "--mute", "--screenshot", "--frames", "--play", "--ads", "--renderer",
+                           "--version"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
