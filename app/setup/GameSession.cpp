@@ -101,8 +101,7 @@ void GameSession::add_systems() {
 }
 
 void GameSession::use_desktop_services() {
-  auto& audio = world_->add_system(std::make_unique<engine::SdlAudio>());
-  audio.set_muted(options_.mute);
+  world_->add_system(std::make_unique<engine::SdlAudio>(options_.mute));
   world_->add_system(std::make_unique<engine::SdlUrlOpener>());
 }
 
