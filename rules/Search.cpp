@@ -195,7 +195,10 @@ void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {
   // The children are worked out first and added after, in the same order, so that the
   // memory their look-ups touch is already on its way.
   const std::size_t words = table_.words();
-  staged_keys_.resize((staged_.size() + 1) * words);
+  // Only ever grown: a resize down and up again would clear the keys each time.
+  if (staged_keys_.size() < (staged_.size() + 1) * words) {
+    staged_keys_.resize((staged_.size() + 1) * words);
+  }
   const std::span<std::uint64_t> key(staged_keys_.data() + staged_.size() * words, words);
   const std::uint32_t hash = table_.encode_pour(current_fields_, from, to, table_.squeeze(source),
                                                 table_.squeeze(target), key);
