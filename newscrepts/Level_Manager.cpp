@@ -8,6 +8,7 @@
 
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/ResumeStore.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/BoxArea.h"
@@ -162,6 +163,7 @@ void Level_Manager::OnClickHolder(Bottle_Holder& holder) {
             }
           }
           _IsTra = false;
+          ResumeStore::Save(*this);
         }));
     return;
   }
@@ -194,6 +196,7 @@ void Level_Manager::OverTheGame() {
   // A won level stays won: there is nothing left to take back.
   _undoStack.clear();
   Res_Manager::CompleteLevel(gameMode_, level_.no);
+  ResumeStore::Forget(gameMode_, level_.no);
   if (LevelCom.has_subscribers()) LevelCom.raise();
 }
 
@@ -234,6 +237,7 @@ void Level_Manager::OnClickUndo() {
   if (!move.FromHolder || !move.ToHolder) return;
   move.FromHolder->RestoreBands(move.FromBefore);
   move.ToHolder->RestoreBands(move.ToBefore);
+  ResumeStore::Save(*this);
 }
 
 void Level_Manager::showwww() {
@@ -252,6 +256,7 @@ void Level_Manager::addbottle() {
   holder->Init(map.back());
   x = x + 1;
   KeepInView(*holder);
+  ResumeStore::Save(*this);
 }
 
 void Level_Manager::KeepInView(const Bottle_Holder& holder) {

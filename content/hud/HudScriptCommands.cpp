@@ -5,6 +5,7 @@
 
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/ResumeOffer.h"
 #include "platform/Entity.h"
 #include "platform/UiText.h"
 #include "platform/World.h"
@@ -77,6 +78,9 @@ void add_hud_commands(engine::ScriptGrammar& grammar) {
   using A = engine::ScriptArg;
   grammar.define("expect-text", {A::Word, A::Text}, expect_text);
   grammar.define("expect-progress", {A::Word, A::Integer}, expect_progress);
+  grammar.define("expect-resume", {}, [](const ScriptLine&) {
+    if (!ResumeOffer::Shown()) throw ScriptFailure("the offer to continue the level is not shown");
+  });
 }
 
 }  // namespace content

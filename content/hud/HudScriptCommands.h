@@ -8,6 +8,7 @@ namespace content {
 //                            for a line break, and spaces at either end are not compared
 //                            (a script line cannot keep them)
 //   expect-progress MODE N   the highest completed level of Easy, Normal or Hard is N
+//   expect-resume            the offer to continue a level left part-way is on screen
 void add_hud_commands(engine::ScriptGrammar& grammar);
 
 }  // namespace content

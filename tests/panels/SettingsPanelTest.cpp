@@ -5,6 +5,7 @@
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/PlayerSettings.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/ResumeStore.h"
 #include "newscrepts/SoundManager.h"
 #include "platform/AudioSource.h"
 #include "platform/UiImage.h"
@@ -36,8 +37,10 @@ class Settings : public SharedPanels {
 }  // namespace
 
 TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
-  for (const GameMode mode : AllGameModes)
+  for (const GameMode mode : AllGameModes) {
     h.store().set_int(GameModeName(mode) + "_Level_Complete", 7);
+    h.store().set_string(ResumeStore::KeyOf(mode), "a board left part-way");
+  }
   h.store().set_int("Coins", 40);
   PlayerSettings::SetOn(Toggle::ReducedMotion, true);
   Audio_Manager::_SoundEnable(false);
@@ -61,6 +64,7 @@ TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
   for (const GameMode mode : AllGameModes) {
     EXPECT_EQ(Res_Manager::GetCompletedLevel(mode), 0);
     EXPECT_FALSE(h.store().has_key(GameModeName(mode) + "_Level_Complete"));
+    EXPECT_FALSE(h.store().has_key(ResumeStore::KeyOf(mode)));
   }
   EXPECT_TRUE(PlayerSettings::IsOn(Toggle::ReducedMotion));
   EXPECT_FALSE(Audio_Manager::_SoundEnable());
