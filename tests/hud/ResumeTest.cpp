@@ -66,6 +66,7 @@ TEST_F(ResumeTest, ContinueBringsBackTheBoardTheExtraBottleAndEveryUndo) {
   s.h().seconds(1);
   EXPECT_FALSE(ResumeOffer::Shown());
   EXPECT_EQ(units(), left);
+  EXPECT_EQ(s.board().Attempt().Moves(), 2) << "the pours that stand come back with the board";
 
   undo();
   EXPECT_EQ(units(), (Units{{0}, {3, 0, 0, 0}, {3, 3, 3}, {}, {}}));
