@@ -104,8 +104,9 @@ engine::UiButton& pill_button(engine::Entity& slot, const UiColors::Tint& tint,
   text.get<engine::UiRect>()->stretch();
   // The raised face sits a little above the widget's middle.
   text.get<engine::UiRect>()->position = {0, -6};
-  auto& words = text.add<engine::UiText>(label, 60, engine::Color::white());
+  auto& words = text.add<engine::UiText>(label, 60, tint.label);
   words.bold = true;
+  words.shrink_to_fit = true;
   slot.add<ClickSound>();
   return button;
 }
