@@ -15,7 +15,7 @@ class BoardFrame : public engine::Component {
  public:
   // Widgets along the top and bottom edges that the bottles keep clear of, by name; the
   // inactive ones are left out.
-  std::vector<std::string> clearOf{"TopBar", "BottomBar", "TutorialText"};
+  std::vector<std::string> clearOf{"TopBar", "MovesText", "BottomBar", "TutorialText"};
   // Free space beside the outer bottles, and below and above the rows, in slot distances.
   float sideMargin = 0.45f;
   float endMargin = 0.12f;

@@ -93,4 +93,39 @@ TEST(TextFit, TheLongestLevelAndButtonLabelsStayOnTheirFaces) {
   }
 }
 
+TEST(TextFit, ThePanelsButtonLabelsStayOnTheirFaces) {
+  for (const IntVec2 screen : {IntVec2{540, 960}, IntVec2{1280, 720}, IntVec2{800, 800}}) {
+    const std::string size = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    SCOPED_TRACE(size);
+    hud_test::HudSession s({.screen = screen});
+    engine::HeadlessOptions options;
+    options.width = screen.x;
+    options.height = screen.y;
+    engine::HeadlessApp app(s.world(), options);
+    s.play(GameMode::Easy, 2);
+    const auto check = [&](const std::vector<std::string>& buttons) {
+      for (const std::string& name : buttons) {
+        SCOPED_TRACE(name);
+        const ScreenRect widget = s.rect(name);
+        const ScreenRect face{widget.x + widget.h * 0.1f, widget.y + widget.h * 0.12f,
+                              widget.w - widget.h * 0.2f, widget.h * 0.68f};
+        EXPECT_EQ(spilled_pixels(app, *s.named(name + "Label").get<engine::UiText>(), widget,
+                                 face),
+                  0);
+      }
+    };
+    ASSERT_TRUE(s.click("PauseButton"));
+    app.step_frames(90);
+    check({"PauseResumeButton", "PauseMenuButton"});
+    ASSERT_TRUE(s.click("PauseResumeButton"));
+    app.step_frames(60);
+    s.win();
+    s.h().seconds(5);
+    if (const char* dir = std::getenv("DECANT_HUD_SHOTS"))
+      app.screenshot(std::string(dir) + "/text-fit-complete-" + size + ".png");
+    // "Watch & Continue" is the longest label of the game.
+    check({"ContinueButton", "RewardContinueButton", "MenuButton"});
+  }
+}
+
 }  // namespace
