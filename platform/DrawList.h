@@ -38,6 +38,8 @@ struct TextCommand {
   TextAlign align = TextAlign::Center;
   bool wrap = false;
   bool bold = false;
+  // Smaller letters where the text would overflow `box` at `size_px`.
+  bool shrink = false;
   std::optional<ScreenRect> clip;
   bool operator==(const TextCommand&) const = default;
 };

@@ -18,6 +18,9 @@ class UiText : public Component {
   TextAlign align = TextAlign::Center;
   bool wrap = false;
   bool bold = false;
+  // Letters smaller than `size` where the text would not fit its rectangle otherwise: a
+  // label whose words change (a level number, a translated word) never spills off its face.
+  bool shrink_to_fit = false;
 
   UiText() = default;
   explicit UiText(std::string text, float size = 48, Color color = Color::white());

@@ -3,6 +3,7 @@
 #include "content/art/BoardArt.h"
 #include "content/art/EffectArt.h"
 #include "content/art/IconArt.h"
+#include "content/art/PromoArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/UiColors.h"
 #include "platform/Errors.h"
@@ -53,6 +54,8 @@ std::vector<ArtEntry> build() {
     all.push_back(
         {std::string("button_round_") + tint.name, [&tint] { return round_button_art(tint); }});
   }
+  for (int kind = 0; kind < kPromoEmblems; ++kind)
+    all.push_back({"promo_emblem_" + std::to_string(kind), [kind] { return promo_emblem_art(kind); }});
   return all;
 }
 

@@ -21,19 +21,24 @@ struct UiColors {
   static constexpr Color kCardBottom = Color::hex(0xe6e9fa);
   static constexpr Color kCardEdge = Color::hex(0xc5cbef);
 
-  // A button tint: the face's top and bottom, and the darker edge that gives it depth.
+  // A button tint: the face's top and bottom, the darker edge that gives it depth, and the
+  // colour of a label printed on the face.
   struct Tint {
     const char* name;
     Color top, bottom, edge;
+    Color label;
   };
+  // Labels read at 4.5:1 or better against every part of the face they sit on, gloss
+  // included: the light green and orange carry dark ink, the deeper blue and pink white.
+  static constexpr Color kInk = Color::hex(0x0b0f2e);
   static constexpr Tint kButtonTints[] = {
-      {"green", Color::hex(0x63e6a6), Color::hex(0x22b573), Color::hex(0x148456)},
-      {"blue", Color::hex(0x6ab8ff), Color::hex(0x2f78ea), Color::hex(0x1d52ad)},
-      {"orange", Color::hex(0xffc95c), Color::hex(0xf5911f), Color::hex(0xbf650b)},
-      {"pink", Color::hex(0xff86a8), Color::hex(0xea4c79), Color::hex(0xae2d56)},
+      {"green", Color::hex(0x63e6a6), Color::hex(0x22b573), Color::hex(0x148456), kInk},
+      {"blue", Color::hex(0x3060c4), Color::hex(0x1d449c), Color::hex(0x132f70), Color::white()},
+      {"orange", Color::hex(0xffc95c), Color::hex(0xf5911f), Color::hex(0xbf650b), kInk},
+      {"pink", Color::hex(0xbb3260), Color::hex(0x961c45), Color::hex(0x6a1030), Color::white()},
   };
-  static constexpr Tint kTile = {"tile", Color::hex(0x8a90f5), Color::hex(0x5c60d8),
-                                 Color::hex(0x3b3ea3)};
+  static constexpr Tint kTile = {"tile", Color::hex(0x5357c6), Color::hex(0x3538a0),
+                                 Color::hex(0x23256e), Color::white()};
 };
 
 }  // namespace content

@@ -33,7 +33,11 @@ using hud_look::kEdge;
 
 constexpr float kPillWidth = 360;
 constexpr float kBottomPillWidth = 400;
-constexpr engine::Vec2 kBadge{250, kBarHeight};
+constexpr engine::Vec2 kBadge{260, kBarHeight};
+// The badge's face lies this far inside its widget (the card art's shadow takes the rest);
+// the two lines of the level keep a margin of their own inside the face.
+constexpr float kBadgeFaceInset = 19;
+constexpr float kBadgeTextInset = kBadgeFaceInset + 12;
 constexpr engine::Color kBadgeFace = engine::Color::hex(0x0b0f2e, 0.55f);
 constexpr engine::Vec2 kBadgeSize{84, 84};
 constexpr engine::Color kHint = engine::Color::hex(0xdfe3ff);
@@ -94,9 +98,10 @@ engine::UiText& level_badge(engine::Entity& top) {
       56};
   image.catches_clicks = false;
   engine::Entity& text = hud_look::widget(badge, "LevelText");
-  text.get<engine::UiRect>()->stretch(8);
-  auto& words = text.add<engine::UiText>("", 54, engine::Color::white());
+  text.get<engine::UiRect>()->stretch(kBadgeTextInset);
+  auto& words = text.add<engine::UiText>("", 44, engine::Color::white());
   words.bold = true;
+  words.shrink_to_fit = true;
   return words;
 }
 

@@ -21,14 +21,16 @@ engine::UiButton& icon_pill(engine::Entity& slot, float height, const UiColors::
   const float icon_size = height * 0.48f;
   // The icon sits in the pill's round left end; the label takes the rest of the face.
   const float icon_room = height * 0.72f;
-  const float right_pad = height * 0.18f;
+  // Room to spare at the round right end, and above and below the letters on the face.
+  const float right_pad = height * 0.3f;
+  const float face_pad = height * 0.22f;
   engine::Entity& picture = widget(slot, slot.name() + "Icon");
   picture.get<engine::UiRect>()->place({0, 0.5f}, {height * 0.2f, -6}, {icon_size, icon_size});
   sprite_of(icon);
-  picture.add<engine::UiImage>(icon).catches_clicks = false;
+  picture.add<engine::UiImage>(icon, tint.label).catches_clicks = false;
   const engine::Ref<engine::UiText> words = slot.get_in_children<engine::UiText>(true);
   const engine::Ref<engine::UiRect> room = words->entity().get<engine::UiRect>();
-  room->size = {-(icon_room + right_pad), 0};
+  room->size = {-(icon_room + right_pad), -2 * face_pad};
   room->position = {(icon_room - right_pad) * 0.5f, -6};
   words->size = kLabelSize;
   return button;

@@ -38,7 +38,7 @@ void build_tile(engine::Entity& root) {
   tile._fillImg = engine::make_ref(picture(filling(root, "Fill"), "tile"));
   engine::Entity& number = filling(root, "Number");
   number.get<engine::UiRect>()->position = {0, -6};
-  tile._txt = engine::make_ref(text(number, "", 66, engine::Color::white(), true));
+  tile._txt = engine::make_ref(text(number, "", 66, UiColors::kTile.label, true));
 
   engine::Entity& check = widget(root, "Check", {1, 0}, {16, -16}, {74, 74});
   picture(check, "button_round_green");

@@ -65,7 +65,8 @@ engine::UiButton& pill(engine::Entity& e, const UiColors::Tint& tint, const std:
   if (!icon.empty()) {
     const float side = h * 0.46f;
     const float margin = h * 0.32f;
-    picture(widget(e, e.name() + "Icon", {0, 0.5f}, {margin, lift}, {side, side}), icon);
+    picture(widget(e, e.name() + "Icon", {0, 0.5f}, {margin, lift}, {side, side}), icon,
+            tint.label);
     left = margin + side;
     right = margin;
   }
@@ -73,7 +74,7 @@ engine::UiButton& pill(engine::Entity& e, const UiColors::Tint& tint, const std:
   auto& rect = *words.get<engine::UiRect>();
   rect.size = {-left - right, 0};
   rect.position = {(left - right) / 2, lift};
-  text(words, label, label_size, engine::Color::white(), true);
+  text(words, label, label_size, tint.label, true).shrink_to_fit = true;
   click_sound(e);
   return button;
 }

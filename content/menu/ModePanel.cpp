@@ -47,11 +47,11 @@ engine::Entity& mode_button(engine::Entity& card, GameMode mode, float centre_y)
   engine::Entity& label = filling(e, name + "Label");
   label.get<engine::UiRect>()->size = {-2 * kInset, -kButton.y * 0.55f};
   label.get<engine::UiRect>()->position = {0, -kButton.y * 0.13f};
-  text(label, GameModeName(mode), 62, engine::Color::white(), true).align = engine::TextAlign::Left;
+  text(label, GameModeName(mode), 62, tint_of(mode).label, true).align = engine::TextAlign::Left;
   engine::Entity& detail = filling(e, name + "Detail");
   detail.get<engine::UiRect>()->size = {-2 * kInset, -kButton.y * 0.62f};
   detail.get<engine::UiRect>()->position = {0, kButton.y * 0.15f};
-  auto& progress = text(detail, "", kCaptionText, engine::Color(1, 1, 1, 0.88f));
+  auto& progress = text(detail, "", kCaptionText, engine::Color(tint_of(mode).label.r, tint_of(mode).label.g, tint_of(mode).label.b, 0.88f));
   progress.align = engine::TextAlign::Left;
 
   const int stars = static_cast<int>(mode) + 1;
@@ -59,7 +59,8 @@ engine::Entity& mode_button(engine::Entity& card, GameMode mode, float centre_y)
     engine::Entity& star = widget(e, name + "Star" + std::to_string(i), {1, 0.5f},
                                   {-kInset - static_cast<float>(2 - i) * (kStar + 8), lift},
                                   {kStar, kStar});
-    picture(star, "icon_star", engine::Color(1, 1, 1, i < stars ? 1.0f : 0.35f));
+    const engine::Color ink = tint_of(mode).label;
+    picture(star, "icon_star", engine::Color(ink.r, ink.g, ink.b, i < stars ? 1.0f : 0.35f));
   }
 
   auto& honest = e.add<ModeButton>();

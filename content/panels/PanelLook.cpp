@@ -14,6 +14,8 @@ namespace {
 
 constexpr engine::Color kBackdrop = engine::Color::hex(0x060820, 0.72f);
 constexpr engine::Color kTitle = UiColors::kSkyMiddle;
+constexpr float kLabelSidePad = 36;
+constexpr float kLabelEndPad = 22;
 
 // Seconds of one play of "Show"; the panel counts as shown after two plays.
 constexpr float kShowSeconds = 0.22f;
@@ -102,10 +104,13 @@ engine::UiButton& pill_button(engine::Entity& slot, const UiColors::Tint& tint,
   auto& button = slot.add<engine::UiButton>();
   engine::Entity& text = child(slot, slot.name() + "Label");
   text.get<engine::UiRect>()->stretch();
-  // The raised face sits a little above the widget's middle.
+  // The raised face sits a little above the widget's middle; the words keep clear of its
+  // round ends and of its top and bottom, shrinking if they must.
   text.get<engine::UiRect>()->position = {0, -6};
-  auto& words = text.add<engine::UiText>(label, 60, engine::Color::white());
+  text.get<engine::UiRect>()->size = {-2 * kLabelSidePad, -2 * kLabelEndPad};
+  auto& words = text.add<engine::UiText>(label, 60, tint.label);
   words.bold = true;
+  words.shrink_to_fit = true;
   slot.add<ClickSound>();
   return button;
 }

@@ -62,13 +62,4 @@ std::string promoted_name(std::string_view address, int number) {
   return name;
 }
 
-std::string promoted_initials(std::string_view name) {
-  std::string letters;
-  for (const std::string& word : words_of(name)) {
-    letters += static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-    if (letters.size() == 2) break;
-  }
-  return letters;
-}
-
 }  // namespace content

@@ -10,8 +10,4 @@ namespace content {
 // An address that is off or names nothing gives "Game <number>".
 std::string promoted_name(std::string_view address, int number);
 
-// The letters on a game's tile: the first letter or digit of each of its first two words,
-// in capitals ("Tile Tumble" -> "TT", "Promoted 2" -> "P2").
-std::string promoted_initials(std::string_view name);
-
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "advertising/BuildSettings.h"
+#include "content/art/PromoArt.h"
 #include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
 #include "content/promo/PopInOnShow.h"
@@ -16,53 +17,49 @@ namespace {
 
 using namespace menu_look;
 
-// Under the sound switch, which is as wide and sits 44 from the corner; the name below the
-// tile stays above the logo's bottles in portrait and clear of them in landscape.
+// Under the sound switch, which is as wide and sits 44 from the corner; the card stays left
+// of the logo's bottles in portrait and clear of them in landscape.
 constexpr engine::Vec2 kCorner{64, 236};
-constexpr float kTile = 150;
-constexpr engine::Vec2 kName{250, 90};
+constexpr engine::Vec2 kCard{200, 250};
+constexpr float kEmblem = 120;
+constexpr float kNameRoom = 92;
+constexpr float kInset = 18;
 
-engine::UiButton& game_tile(engine::Entity& slot, int number, const std::string& address) {
+engine::UiButton& game_card(engine::Entity& slot, int number, const std::string& address) {
   const std::string name = "PromoButton" + std::to_string(number);
   const std::string game = promoted_name(address, number);
-  const UiColors::Tint& tint = UiColors::kButtonTints[number - 1];
+  const PromoLook look = promo_look(game);
 
-  engine::Entity& tile = filling(slot, name);
-  panel_look::sliced(tile, "panel", kTile * 0.3f).color = tint.bottom;
-  auto& button = tile.add<engine::UiButton>();
-  click_sound(tile);
-  panel_look::animate(tile);
-  tile.add<PopInOnShow>();
+  engine::Entity& card = filling(slot, name);
+  panel_look::sliced(card, "panel", 40).color = look.face;
+  auto& button = card.add<engine::UiButton>();
+  click_sound(card);
+  panel_look::animate(card);
+  card.add<PopInOnShow>();
 
-  engine::Entity& letters = filling(tile, name + "Initials");
-  // The card art's shadow takes its lowest edge; the letters sit on the face.
-  letters.get<engine::UiRect>()->position = {0, -kTile * 0.03f};
-  text(letters, promoted_initials(game), 64, engine::Color::white(), true);
-
-  engine::Entity& caption = tile.world().create(name + "Name", &tile.transform());
-  auto& rect = caption.add<engine::UiRect>();
-  rect.anchor_min = rect.anchor_max = {0.5f, 1};
-  rect.pivot = {0.5f, 0};
-  rect.position = {0, 10};
-  rect.size = kName;
-  auto& words = text(caption, game, kCaptionText, kOnSkySoft, true);
-  words.align = engine::TextAlign::Top;
+  // The card art's shadow takes its lowest edge; the emblem and the name sit on the face.
+  picture(widget(card, name + "Emblem", {0.5f, 0}, {0, kInset + 6}, {kEmblem, kEmblem}),
+          "promo_emblem_" + std::to_string(look.emblem));
+  engine::Entity& caption = widget(card, name + "Name", {0.5f, 1}, {0, -kInset - 8},
+                                   {kCard.x - 2 * kInset, kNameRoom});
+  auto& words = text(caption, game, kCaptionText, engine::Color::white(), true);
   words.wrap = true;
+  words.shrink_to_fit = true;
 
   // As placed in the scene: the first game shows until the slot takes over.
-  tile.set_active(number == 1);
+  card.set_active(number == 1);
   return button;
 }
 
 }  // namespace
 
 buttoManager& build_promotion_slot(engine::Entity& screen) {
-  engine::Entity& slot = widget(screen, "PromoSlot", {0, 0}, kCorner, {kTile, kTile});
+  engine::Entity& slot = widget(screen, "PromoSlot", {0, 0}, kCorner, kCard);
   const std::array<std::string, 4>& addresses = BuildSettings::current().store().promoted;
   std::array<engine::Ref<engine::UiButton>, 4> tiles;
   for (int k = 0; k < 4; ++k)
     tiles[static_cast<std::size_t>(k)] =
-        engine::make_ref(game_tile(slot, k + 1, addresses[static_cast<std::size_t>(k)]));
+        engine::make_ref(game_card(slot, k + 1, addresses[static_cast<std::size_t>(k)]));
   auto& ring = slot.add<buttoManager>();
   ring.button1 = tiles[0];
   ring.button2 = tiles[1];

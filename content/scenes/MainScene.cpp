@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/art/UiColors.h"
+#include "content/board/BoardFrame.h"
 #include "content/hud/GameHud.h"
 #include "content/menu/SceneBackground.h"
 #include "content/scenes/BoardLook.h"
@@ -31,6 +32,8 @@ void build_main_scene(engine::World& world) {
   add_scene_background(world);
   build_game_hud(world);
   world.create("ResumeOffer").add<ResumeOffer>();
+  // Framed around the bars of the display, so it comes once they are built.
+  world.find("LevelManager")->add<BoardFrame>();
 }
 
 }  // namespace content

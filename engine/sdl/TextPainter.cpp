@@ -14,6 +14,7 @@ constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 // everything a screen shows while letting counters and changing labels go.
 constexpr std::uint64_t kKeepFrames = 240;
 constexpr int kLargestPx = 512;
+constexpr int kSmallestShrunkPx = 8;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -62,9 +63,29 @@ TextPainter::Line* TextPainter::line(const std::string& text, int px, bool bold,
   return &l;
 }
 
+int TextPainter::fitting_px(const TextCommand& text, int px) {
+  if (!text.shrink) return px;
+  while (px > kSmallestShrunkPx) {
+    TTF_Font* f = font(px, text.bold);
+    if (!f) return px;
+    const auto& lines = layout(text, px, f);
+    float widest = 0;
+    for (const TextLine& l : lines) widest = std::max(widest, l.width);
+    const float tall = static_cast<float>(TTF_FontLineSkip(f)) *
+                           static_cast<float>(lines.size() > 0 ? lines.size() - 1 : 0) +
+                       static_cast<float>(TTF_FontHeight(f));
+    const float scale = std::min(text.box.w / std::max(widest, 1.0f), text.box.h / tall);
+    if (scale >= 1) return px;
+    // Letters do not scale exactly with the size, so the guess is checked again.
+    px = std::max(kSmallestShrunkPx, std::min(px - 1, static_cast<int>(std::floor(px * scale))));
+  }
+  return px;
+}
+
 void TextPainter::draw(const TextCommand& text) {
   if (text.text.empty() || text.color.a <= 0) return;
-  const int px = std::clamp(static_cast<int>(std::lround(text.size_px)), 1, kLargestPx);
+  const int px =
+      fitting_px(text, std::clamp(static_cast<int>(std::lround(text.size_px)), 1, kLargestPx));
   TTF_Font* f = font(px, text.bold);
   if (!f) return;
   const auto& lines = layout(text, px, f);

@@ -38,6 +38,9 @@ class TextPainter {
   TTF_Font* font(int px, bool bold);
   const std::vector<TextLine>& layout(const TextCommand& text, int px, TTF_Font* f);
   Line* line(const std::string& text, int px, bool bold, TTF_Font* f);
+  // The largest letter size up to `px` at which the text fits its box (never below a
+  // legible least); `px` itself for a text that does not ask to shrink.
+  int fitting_px(const TextCommand& text, int px);
 
   SDL_Renderer* renderer_;
   std::map<std::pair<int, bool>, FontHandle> fonts_;

@@ -82,6 +82,7 @@ void paint_text(const UiNode& node, const UiText& text, DrawList& out) {
   t.align = text.align;
   t.wrap = text.wrap;
   t.bold = text.bold;
+  t.shrink = text.shrink_to_fit;
   t.clip = node.clip;
   out.add(std::move(t));
 }

@@ -61,6 +61,8 @@ const std::map<std::string, Documented>& documented() {
       t[std::string("button_") + tint] = {288, 128, 0.5f, 0.5f, 128, Edge::Framed};
       t[std::string("button_round_") + tint] = {128, 128, 0.5f, 0.5f, 128, Edge::Framed};
     }
+    for (const char* emblem : {"0", "1", "2", "3"})
+      t[std::string("promo_emblem_") + emblem] = {128, 128, 0.5f, 0.5f, 128, Edge::Framed};
     return t;
   }();
   return table;

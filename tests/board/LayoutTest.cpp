@@ -52,18 +52,15 @@ TEST(Layout, SlotsAndCameraWidthForOneAndTwoRows) {
       EXPECT_NEAR(low.x, -(lower - 1) * 0.5f * d, 1e-4f);
       EXPECT_NEAR(low.y, -(c.top_y + 1) - 1, 1e-4f);
     }
-    // Every column but the last gets a bottle; the camera shows exactly w across.
+    // Every column but the last gets a bottle, at its slot (the view frames them).
     ASSERT_EQ(s.board().Holders().size(), static_cast<std::size_t>(c.columns - 1));
     for (int k = 0; k + 1 < c.columns; ++k)
       EXPECT_EQ(Vec2(s.bottle(k).transform().position()), slots[static_cast<std::size_t>(k)]);
-    EXPECT_FLOAT_EQ(s.board()._camera->orthographic_size(),
-                    c.width * d * 0.5f * c.screen_h / c.screen_w);
-    EXPECT_NEAR(s.board()._camera->view_width(), c.width * d, 1e-3f);
   }
 }
 
-TEST(Layout, AWideWindowWidensTheViewUntilTheBoardsHeightFits) {
-  // Fitting the width alone would show a landscape window only about 6.5 units of height:
+TEST(Layout, AWideWindowSpacesTheRowsAsATallOneWould) {
+  // Measured from the width alone, a landscape window's height would be about 6.5 units:
   // less than a bottle and the pour above it, and the two rows would overlap.
   struct Case {
     int columns;
@@ -75,7 +72,6 @@ TEST(Layout, AWideWindowWidensTheViewUntilTheBoardsHeightFits) {
     float w = 0;
     const std::vector<Vec2> slots = s.board().PositionsForHolders(c.columns, w);
     EXPECT_FLOAT_EQ(w, c.height * 1280.0f / 720.0f);
-    EXPECT_NEAR(s.board()._camera->orthographic_size() * 2, c.height, 1e-3f);
     // The rows keep a portrait screen's spacing: a sixth of the shown height off the middle.
     if (c.columns > 5) {
       EXPECT_NEAR(slots.front().y - slots.back().y, c.height / 3, 1e-3f);

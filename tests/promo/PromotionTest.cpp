@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "content/art/PromoArt.h"
 #include "content/promo/PromotedName.h"
 #include "newscrepts/MainMenu/MMenuPanel.h"
 #include "newscrepts/MainMenu/UI_Manager.h"
 #include "newscrepts/SetBool.h"
+#include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "tests/promo/PromoSession.h"
 
@@ -84,7 +88,7 @@ TEST_F(Promotion, AnAddressThatIsNotHttpsIsNeverOpenedAndTheLinksGoOnWorking) {
   EXPECT_EQ(h.log().count("only https:// addresses are opened"), 3);
 }
 
-TEST_F(Promotion, EachTileShowsTheNameAndInitialsReadFromItsAddress) {
+TEST_F(Promotion, EachCardShowsTheNameReadFromItsAddressAndTheEmblemOfThatName) {
   nlohmann::json settings = ads_test::good_settings();
   settings["store"]["promoted_1"] = "https://store.example.com/apps/tile-tumble/";
   settings["store"]["promoted_3"] = "https://store.example.com/details?id=com.maker.knot_runner";
@@ -95,13 +99,34 @@ TEST_F(Promotion, EachTileShowsTheNameAndInitialsReadFromItsAddress) {
   const auto label = [this](const std::string& name) {
     return named(name).get<engine::UiText>()->text;
   };
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Tile Tumble", "TT"}, {"Two", "T"}, {"Knot Runner", "KR"}, {"Game 4", "G4"}};
+  const std::vector<std::string> expected = {"Tile Tumble", "Two", "Knot Runner", "Game 4"};
   for (int k = 1; k <= 4; ++k) {
-    const std::string tile = "PromoButton" + std::to_string(k);
-    EXPECT_EQ(label(tile + "Name"), expected[static_cast<std::size_t>(k - 1)].first) << tile;
-    EXPECT_EQ(label(tile + "Initials"), expected[static_cast<std::size_t>(k - 1)].second) << tile;
+    const std::string card = "PromoButton" + std::to_string(k);
+    const std::string& game = expected[static_cast<std::size_t>(k - 1)];
+    EXPECT_EQ(label(card + "Name"), game) << card;
+    EXPECT_EQ(named(card + "Emblem").get<engine::UiImage>()->texture,
+              "promo_emblem_" + std::to_string(content::promo_look(game).emblem))
+        << card;
   }
+}
+
+TEST(PromoLook, IsFixedByTheNameAndVariesBetweenNames) {
+  EXPECT_EQ(content::promo_look("Tile Tumble").face, content::promo_look("Tile Tumble").face);
+  // Eight made-up names take more than one colour and more than one emblem.
+  std::set<int> emblems;
+  std::set<std::uint32_t> faces;
+  for (const char* name : {"Glow Orchard", "Pebble Post", "Kite Knots", "Lantern Lanes", "Two",
+                           "Game 4", "Knot Runner", "Tile Tumble"}) {
+    const content::PromoLook look = content::promo_look(name);
+    emblems.insert(look.emblem);
+    faces.insert(static_cast<std::uint32_t>(look.face.r * 255) << 16 |
+                 static_cast<std::uint32_t>(look.face.g * 255) << 8 |
+                 static_cast<std::uint32_t>(look.face.b * 255));
+    EXPECT_GE(look.emblem, 0);
+    EXPECT_LT(look.emblem, content::kPromoEmblems);
+  }
+  EXPECT_GT(emblems.size(), 1u);
+  EXPECT_GT(faces.size(), 1u);
 }
 
 TEST(PromotedName, ReadsTheGameFromTheAddress) {
@@ -120,9 +145,6 @@ TEST(PromotedName, ReadsTheGameFromTheAddress) {
       {"", "Game 2"},
   };
   for (const Case& c : cases) EXPECT_EQ(content::promoted_name(c.address, 2), c.name) << c.address;
-  EXPECT_EQ(content::promoted_initials("Tile Tumble Deluxe"), "TT");
-  EXPECT_EQ(content::promoted_initials("Game 4"), "G4");
-  EXPECT_EQ(content::promoted_initials(""), "");
 }
 
 }  // namespace
