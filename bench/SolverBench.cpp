@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "base/JsonTree.h"
 #include "rules/Generator.h"
 #include "rules/Solver.h"
 

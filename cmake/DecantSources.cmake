@@ -45,11 +45,11 @@ function(decant_tests root)
     if(leaf IN_LIST DECANT_RULES_SUITES)
       target_link_libraries(${target} PRIVATE decant_rules GTest::gtest_main GTest::gmock)
     elseif(leaf IN_LIST DECANT_ENGINE_SUITES)
-      target_link_libraries(${target} PRIVATE decant_headless decant_sdl_audio GTest::gtest_main
+      target_link_libraries(${target} PRIVATE decant_headless decant_sdl decant_sdl_audio GTest::gtest_main
                             GTest::gmock)
     else()
-      target_link_libraries(${target} PRIVATE decant_app decant_sdl_audio GTest::gtest_main
-                            GTest::gmock)
+      target_link_libraries(${target} PRIVATE decant_app decant_tools decant_sdl_audio
+                            GTest::gtest_main GTest::gmock)
     endif()
     target_compile_definitions(${target} PRIVATE
       DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -63,7 +63,8 @@ function(decant_benchmarks root)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*.cpp")
   if(sources)
     add_executable(decant_bench ${sources})
-    target_link_libraries(decant_bench PRIVATE decant_tools decant_headless benchmark::benchmark)
+    target_link_libraries(decant_bench PRIVATE decant_tools decant_game decant_headless decant_sdl
+                          benchmark::benchmark)
   endif()
 endfunction()
 

@@ -1,10 +1,8 @@
 #include "tools/LevelFile.h"
 
-#include "content/Palette.h"
-#include "newscrepts/LevelFileLoader.h"
-#include "newscrepts/LevelReport.h"
-#include "platform/JsonMapper.h"
-#include "platform/WholeFile.h"
+#include "base/JsonMapper.h"
+#include "base/WholeFile.h"
+#include "rules/LevelFileReader.h"
 
 namespace tools {
 namespace {
@@ -17,7 +15,7 @@ std::vector<std::optional<int>> read_pars(const std::string& path, std::string_v
   const std::vector<engine::JsonValue> items =
       engine::JsonMapper::parse(text, path).as_object().find("levels")->as_array();
   for (std::size_t i = 0; i < count; ++i) {
-    LevelReport report(path, i + 1, errors);
+    rules::LevelReport report(path, i + 1, errors);
     try {
       std::optional<std::int32_t> par;
       if (items[i].as_object().fill("par", par) && *par < 0) {
@@ -50,14 +48,13 @@ LevelFile LevelFile::read(const std::string& path) {
 LevelFile LevelFile::parse(const std::string& path, std::string_view text) {
   LevelFile file;
   file.path = path;
-  LevelFileResult loaded = LevelFileLoader(kCapacity, Palette::Count()).Load(path, text);
+  rules::LevelFileContents loaded =
+      rules::LevelFileReader(kCapacity, rules::kPaletteSize).read(path, text);
   file.errors = std::move(loaded.errors);
   if (!file.ok()) return file;
-  file.has_levels_list = loaded.group.levels.has_value();
-  for (const Level& level : loaded.group) {
-    rules::LevelMap map;
-    for (const LevelColumn& column : *level.map) map.emplace_back(column.begin(), column.end());
-    file.maps.push_back(std::move(map));
+  file.has_levels_list = loaded.levels.has_value();
+  if (loaded.levels) {
+    for (rules::FileLevel& level : *loaded.levels) file.maps.push_back(std::move(level.map));
   }
   file.stored_pars = read_pars(path, text, file.maps.size(), file.errors);
   if (!file.ok()) file.maps.clear();

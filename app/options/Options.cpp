@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/Excerpt.h"
+#include "base/Excerpt.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include "content/art/IconArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/UiColors.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "advertising/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
 #include "content/promo/PopInOnShow.h"

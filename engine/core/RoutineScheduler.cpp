@@ -1,9 +1,9 @@
-#include "engine/core/RoutineScheduler.h"
+#include "platform/RoutineScheduler.h"
 
 #include <algorithm>
 
 #include "platform/Component.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/sdl/FrameCapture.h"
+#include "engine/sdl_draw/FrameCapture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "platform/DrawList.h"
 #include "platform/World.h"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "base/JsonTree.h"
 #include "content/Palette.h"
 #include "content/scenes/BoardLook.h"
 #include "newscrepts/LevelFileLoader.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <regex>
 
+#include "base/JsonTree.h"
 #include "tests/rules/Replay.h"
 #include "tests/tools/LevelsCommandRun.h"
 
