@@ -1,12 +1,14 @@
 #include "newscrepts/Bottle_Holder.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/Level_Manager.h"
+#include "newscrepts/PourDecision.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "platform/AudioBackend.h"
 #include "platform/Camera.h"
@@ -116,6 +118,32 @@ void Bottle_Holder::RemoveLiquid(Bottle_Liquid& liquid) {
   world().destroy(liquid.entity());
 }
 
+std::vector<LiquidData> Bottle_Holder::Bands() const {
+  std::vector<LiquidData> bands;
+  for (const auto& liquid : _liquids) bands.push_back({liquid->GId(), liquid->_Value()});
+  return bands;
+}
+
+void Bottle_Holder::RestoreBands(const std::vector<LiquidData>& bands) {
+  // Compared bit for bit: a height that only looks equal is not the one that was there.
+  const auto same = [](const Bottle_Liquid& liquid, const LiquidData& band) {
+    using Bits = std::uint32_t;
+    return liquid.GId() == band.groupId &&
+           std::bit_cast<Bits>(liquid._Value()) == std::bit_cast<Bits>(band.value);
+  };
+  std::size_t keep = 0;
+  while (keep < _liquids.size() && keep < bands.size() && same(*_liquids[keep], bands[keep]))
+    ++keep;
+  // A top band of the right colour only changes height; nothing stands on it to move.
+  if (keep + 1 == _liquids.size() && keep < bands.size() &&
+      _liquids[keep]->GId() == bands[keep].groupId) {
+    _liquids[keep]->_Value(bands[keep].value);
+    ++keep;
+  }
+  while (_liquids.size() > keep) RemoveLiquid(*_liquids.back());
+  for (std::size_t k = keep; k < bands.size(); ++k) AddWater(bands[k].groupId, bands[k].value);
+}
+
 void Bottle_Holder::StartPending() {
   if (isPen_) throw engine::InvalidOperation();
   isPen_ = true;
@@ -180,100 +208,152 @@ Routine Bottle_Holder::RTOPoint() {
   co_await flight;
 }
 
+// The working values of one pour, shared by its stages.
+struct Bottle_Holder::Pour {
+  Ref<Bottle_Holder> hol;
+  Action onLiquidTransferComplete;
+  PourDecision decision;
+  int deliverAngle = kDeliverAngle;
+  Vec3 _deliverTop;
+  Ref<engine::Entity> _sidePoint;
+  Vec3 _startPoint1;
+  engine::Quat _startRotation1;
+  Vec3 targetPoint;
+  engine::Quat targetRotation;
+  Ref<Bottle_Liquid> _Liquid;
+  float LiquidStartValue = 0;
+  float _transfer1 = 0;
+  Ref<Bottle_Liquid> _targetLiquid;
+  float _LiquidStartValue = 0;
+};
+
 Routine Bottle_Holder::MATLiquid(Ref<Bottle_Holder> hol, Action onLiquidTransferComplete) {
-  // The pour runs on the board, not on this bottle: every stage checks that both bottles
-  // are still there before it touches them.
+  // The pour runs on the board, not on this bottle: between its stages it checks that both
+  // bottles are still there before it touches them again.
   const Ref<Bottle_Holder> self = engine::make_ref(*this);
   isPen_ = false;
   if (!hol) co_return;
-  hol2 = hol;
-  const Vec3 _deliverTop = hol->transform().transform_point({0, 5, 0});
-  if (hol->IsFull()) engine::Log::info("play animmmmm");
-  if (hol->IsFull() || _liquids.empty()) co_return;
-  if (!hol->_liquids.empty() && hol->TopLiquid()->GId() != TopLiquid()->GId()) co_return;
+  Pour pour;
+  pour.hol = hol;
+  pour.onLiquidTransferComplete = std::move(onLiquidTransferComplete);
+  if (!PourChecks(pour)) co_return;
   Routine approach = _HolderForTransfer(hol);
   co_await approach;
   if (!self || !hol) co_return;
-
-  // Tilt, so that the pouring lip lands on the point above the target.
-  const bool toTheRight = hol->transform().position().x > transform().position().x;
-  const Ref<engine::Entity> _sidePoint = toTheRight ? rightPoint : leftPoint;
-  const float angle = toTheRight ? -kDeliverAngle : kDeliverAngle;
-  const engine::Quat targetRotation = engine::Quat::angle_axis(angle, {0, 0, 1});
-  const Vec3 targetPoint =
-      targetRotation * (transform().position() - _sidePoint->transform().position()) + _deliverTop;
-  const Vec3 _startPoint1 = transform().position();
-  const engine::Quat _startRotation1 = transform().rotation();
-  const Ref<Bottle_Liquid> _Liquid = TopLiquid();
-  Liqidlas = _Liquid;
-  Routine tilt = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1, Pose(self, _startPoint1, _startRotation1, targetPoint, targetRotation), nullptr,
-      kStageSpeed);
+  Routine tilt = PourTilt(pour);
   co_await tilt;
-  if (!self || !hol || !_Liquid) co_return;
+  if (!self || !hol || !pour._Liquid) co_return;
+  Routine transfer = PourTransfer(pour);
+  co_await transfer;
+  if (!self || !hol || !pour._Liquid || !pour._targetLiquid) co_return;
+  Routine settle = PourSettle(pour);
+  co_await settle;
+  if (!self) co_return;
+  Routine home = RTOPoint();
+  co_await home;
+  if (!self) co_return;
+  IsFront(false);
+}
 
-  // Transfer: as much of the top band as the target has room for.
-  const float LiquidStartValue = _Liquid->_Value();
-  Liqid = LiquidStartValue;
-  engine::Log::info("liqid  " + HeightText(LiquidStartValue));
-  engine::Log::info("LiquidStartValue  " + HeightText(LiquidStartValue));
-  const float _transfer1 =
-      std::min(_Liquid->_Value(), static_cast<float>(hol->_mValue) - hol->CurrentTotal());
-  trans2 = _transfer1;
-  if (hol->_liquids.empty()) hol->AddWater(_Liquid->GId(), 0);
-  const Ref<Bottle_Liquid> _targetLiquid = hol->TopLiquid();
-  TarLiqhol = _targetLiquid;
-  const float _LiquidStartValue = _targetLiquid->_Value();
-  TarLiqid = _LiquidStartValue;
-  engine::Log::info("_LiquidStartValue " + HeightText(_LiquidStartValue));
+bool Bottle_Holder::PourChecks(Pour& pour) {
+  hol2 = pour.hol;
+  pour._deliverTop = pour.hol->transform().transform_point({0, 5, 0});
+  if (pour.hol->IsFull()) engine::Log::info("play animmmmm");
+  // Nothing else touches the two bottles while the pour runs (the board takes no taps and
+  // no undo meanwhile), so what the rules decide now still holds when the liquid moves.
+  pour.decision = PourDecision::Of(*this, *pour.hol);
+  return pour.decision.allowed();
+}
 
-  engine::Transform& stream = waterLine->transform();
-  stream.set_position(_sidePoint->transform().position());
-  waterLine->entity().set_active(true);
-  const Vec3 streamScale = stream.local_scale();
-  stream.set_local_scale({streamScale.x,
-                          _sidePoint->transform().position().y - hol->transform().position().y,
-                          streamScale.z});
-  waterLine->set_color(_Liquid->Renderer()->color());
-  stream.set_rotation(engine::Quat::identity());
+// The stages below leave `this` alone once they have waited: the bottle may be gone by then,
+// and the pour checks for that between stages.
 
+Routine Bottle_Holder::PourTilt(Pour& pour) {
+  const bool toTheRight = pour.hol->transform().position().x > transform().position().x;
+  pour._sidePoint = toTheRight ? rightPoint : leftPoint;
+  const float angle = static_cast<float>(toTheRight ? -pour.deliverAngle : pour.deliverAngle);
+  pour.targetRotation = engine::Quat::angle_axis(angle, {0, 0, 1});
+  pour.targetPoint =
+      pour.targetRotation * (transform().position() - pour._sidePoint->transform().position()) +
+      pour._deliverTop;
+  pour._startPoint1 = transform().position();
+  pour._startRotation1 = transform().rotation();
+  pour._Liquid = TopLiquid();
+  Liqidlas = pour._Liquid;
+  Routine tilt = SSimple_Coroutine::MoveTowardsEnumerator(
+      0, 1,
+      Pose(engine::make_ref(*this), pour._startPoint1, pour._startRotation1, pour.targetPoint,
+           pour.targetRotation),
+      nullptr, kStageSpeed);
+  co_await tilt;
+}
+
+Routine Bottle_Holder::PourTransfer(Pour& pour) {
+  const Ref<Bottle_Liquid> _Liquid = pour._Liquid;
+  pour.LiquidStartValue = _Liquid->_Value();
+  Liqid = pour.LiquidStartValue;
+  engine::Log::info("liqid  " + HeightText(pour.LiquidStartValue));
+  engine::Log::info("LiquidStartValue  " + HeightText(pour.LiquidStartValue));
+  pour._transfer1 = pour.decision.amount;
+  trans2 = pour._transfer1;
+  Bottle_Holder& hol = *pour.hol;
+  if (hol._liquids.empty()) hol.AddWater(_Liquid->GId(), 0);
+  pour._targetLiquid = hol.TopLiquid();
+  TarLiqhol = pour._targetLiquid;
+  pour._LiquidStartValue = pour._targetLiquid->_Value();
+  TarLiqid = pour._LiquidStartValue;
+  engine::Log::info("_LiquidStartValue " + HeightText(pour._LiquidStartValue));
+
+  ShowStream(pour);
   // The pouring sound follows the amount, not the sound switch.
   Audio1->set_clip(TransferClip);
   Audio1->play();
-  Audio1->set_volume(_transfer1 / 5);
+  Audio1->set_volume(pour._transfer1 / 5);
 
   Routine transfer = SSimple_Coroutine::MoveTowardsEnumerator(
       0, 1,
-      [self, _Liquid, _targetLiquid, LiquidStartValue, _LiquidStartValue, _transfer1](float n) {
+      [self = engine::make_ref(*this), _Liquid, _targetLiquid = pour._targetLiquid,
+       from = pour.LiquidStartValue, to = pour._LiquidStartValue,
+       amount = pour._transfer1](float n) {
         if (!self || !_Liquid || !_targetLiquid) return;
         self->i_ = n;
         const float t = std::clamp(n, 0.0f, 1.0f);
-        _Liquid->_Value(LiquidStartValue - t * _transfer1);
-        _targetLiquid->_Value(_LiquidStartValue + t * _transfer1);
+        _Liquid->_Value(from - t * amount);
+        _targetLiquid->_Value(to + t * amount);
       },
       nullptr, kStageSpeed);
   co_await transfer;
-  if (!self || !hol || !_Liquid || !_targetLiquid) co_return;
+}
 
-  // Settle: whole heights again, an emptied band gone.
+void Bottle_Holder::ShowStream(const Pour& pour) {
+  const Vec3 lip = pour._sidePoint->transform().position();
+  engine::Transform& stream = waterLine->transform();
+  stream.set_position(lip);
+  waterLine->entity().set_active(true);
+  const Vec3 scale = stream.local_scale();
+  stream.set_local_scale({scale.x, lip.y - pour.hol->transform().position().y, scale.z});
+  waterLine->set_color(pour._Liquid->Renderer()->color());
+  // Upright, however far the bottle is turned.
+  stream.set_rotation(engine::Quat::identity());
+}
+
+Routine Bottle_Holder::PourSettle(Pour& pour) {
+  const Ref<Bottle_Liquid> _Liquid = pour._Liquid;
   if (_Liquid->_Value() <= 0.05f)
     RemoveLiquid(*_Liquid);
   else
     _Liquid->_Value(RoundToEven(_Liquid->_Value()));
   Audio1->stop();
   waterLine->entity().set_active(false);
-  _targetLiquid->_Value(RoundToEven(_targetLiquid->_Value()));
-  if (onLiquidTransferComplete) onLiquidTransferComplete();
-
+  pour._targetLiquid->_Value(RoundToEven(pour._targetLiquid->_Value()));
+  // The board checks for a win here, while the bottle is still tilted.
+  if (pour.onLiquidTransferComplete) pour.onLiquidTransferComplete();
   Routine tiltBack = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1, Pose(self, targetPoint, targetRotation, _startPoint1, _startRotation1), nullptr,
-      kStageSpeed);
+      0, 1,
+      Pose(engine::make_ref(*this), pour.targetPoint, pour.targetRotation, pour._startPoint1,
+           pour._startRotation1),
+      nullptr, kStageSpeed);
   co_await tiltBack;
-  if (!self) co_return;
-  Routine home = RTOPoint();
-  co_await home;
-  if (!self) co_return;
-  IsFront(false);
 }
 
 void Bottle_Holder::_PlayClip(const engine::AudioClip& clip, float volume) {

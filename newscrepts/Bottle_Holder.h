@@ -46,6 +46,7 @@ class Bottle_Holder : public engine::Component {
 
   // The last pour of any bottle, overwritten by every pour: the pouring band and its height
   // when the transfer began, the receiving band and its height then, the amount, the target.
+  // Undo keeps its own record of each pour; this one only tells what the last pour did.
   static inline engine::Ref<Bottle_Liquid> Liqidlas;
   static inline float Liqid = 0;
   static inline engine::Ref<Bottle_Liquid> TarLiqhol;
@@ -86,6 +87,11 @@ class Bottle_Holder : public engine::Component {
   void AddWater(std::int32_t groupId, float value);
   // Takes a band out of the bottle and destroys it; the band beneath becomes the top.
   void RemoveLiquid(Bottle_Liquid& liquid);
+  // Every band as a value, bottom first: what undo keeps of a bottle.
+  std::vector<LiquidData> Bands() const;
+  // Makes the bands exactly `bands` again, heights to the last bit. Bands that already match
+  // stay as they are; the rest are rebuilt on top of them as Init builds them.
+  void RestoreBands(const std::vector<LiquidData>& bands);
 
   // Lifts the bottle; lifting a lifted bottle raises InvalidOperation and changes nothing.
   void StartPending();
@@ -95,7 +101,8 @@ class Bottle_Holder : public engine::Component {
   void _moveTo(engine::Vec2 p, float s, Action onFinished);
   // The pour into `hol`, for the caller to run to its end: fly over, tilt, move the liquid
   // (then call `onLiquidTransferComplete`, still tilted), tilt back and fly home. It ends at
-  // once, moving nothing, when `hol` is full, this bottle is empty or the top colours differ.
+  // once, moving nothing, when the rules refuse it: `hol` is full, this bottle is empty or
+  // the top colours differ.
   engine::Routine MATLiquid(engine::Ref<Bottle_Holder> hol, Action onLiquidTransferComplete);
   // Plays a one-shot clip at the camera when the sound switch is on and the clip is present.
   static void _PlayClip(const engine::AudioClip& clip, float volume);
@@ -111,6 +118,20 @@ class Bottle_Holder : public engine::Component {
   static float GSFDistance(float d) { return 5.0f / d; }
 
  private:
+  // The working values of one running pour.
+  struct Pour;
+
+  // The first step of a pour: notes the target and asks the rules; false when they refuse.
+  bool PourChecks(Pour& pour);
+  // Turns the bottle so that its lip on the target's side lands above the target.
+  engine::Routine PourTilt(Pour& pour);
+  // Runs the stream and the sound while the decided amount moves between the top bands.
+  engine::Routine PourTransfer(Pour& pour);
+  // The falling stream, from the pouring lip down to the target.
+  void ShowStream(const Pour& pour);
+  // Makes the heights whole again, reports the moved liquid and turns the bottle upright.
+  engine::Routine PourSettle(Pour& pour);
+
   void StopMove();
   // The speed of a flight to `to`: 5 world units per second, but never slower than 0.2 s.
   float FlightSpeed(engine::Vec3 to) const;

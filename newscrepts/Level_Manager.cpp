@@ -134,20 +134,23 @@ void Level_Manager::OnClickHolder(Bottle_Holder& holder) {
       break;
     }
   if (lifted && lifted.get() != &holder) {
-    const Ref<Bottle_Liquid> top = holder.TopLiquid();
-    if (top && (lifted->TopLiquid()->GId() != top->GId() || holder.IsFull())) {
+    const PourDecision decision = PourDecision::Of(*lifted, holder);
+    if (!decision.allowed()) {
+      // A bottle the rules will not pour into is lifted in its turn.
       lifted->_ClcPending();
-      holder.StartPending();
+      if (holder.TopLiquid()) holder.StartPending();
       return;
     }
     const Vec3 newPosition1 = holder.transform().position() + Vec3{0, 5, 0};
     const Ref<Bottle_Holder> target = engine::make_ref(holder);
+    // Taken now, before anything moves: undo puts back exactly these bands.
+    MoveData record = PourRecord(lifted, target, decision);
     _IsTra = true;
     // Both callbacks run inside this board's own routine, so they never outlive it.
     run(SSimple_Coroutine::CoroutineEnumerator(
         lifted->MATLiquid(target,
-                          [this, lifted, target] {
-                            RecordPour(lifted, target);
+                          [this, record = std::move(record)] {
+                            _undoStack.push_back(record);
                             CheckAndGameOver();
                           }),
         [this, target, newPosition1] {
@@ -198,20 +201,25 @@ void Level_Manager::PlayClipIfCan(const engine::AudioClip& clip, float volume) {
   Bottle_Holder::_PlayClip(clip, volume);
 }
 
-void Level_Manager::RecordPour(const Ref<Bottle_Holder>& from, const Ref<Bottle_Holder>& to) {
-  // The bottles' last-pour record describes the pour that has just moved its liquid.
-  const Ref<Bottle_Liquid> received = Bottle_Holder::TarLiqhol;
-  if (!from || !to || !received || Bottle_Holder::trans2 <= 0) return;
+Level_Manager::MoveData Level_Manager::PourRecord(const Ref<Bottle_Holder>& from,
+                                                  const Ref<Bottle_Holder>& to,
+                                                  const PourDecision& decision) const {
   MoveData move;
   move.FromHolder = from;
   move.ToHolder = to;
-  move.Liquid = Bottle_Holder::Liqidlas;
-  move.GroupId = received->GId();
-  move.Amount = Bottle_Holder::trans2;
-  const auto& left = from->Liquids();
-  move.SourceEmptied = std::find(left.begin(), left.end(), move.Liquid) == left.end();
-  move.TargetCreated = Bottle_Holder::TarLiqid < 0.5f;
-  _undoStack.push_back(move);
+  move.Liquid = from->TopLiquid();
+  move.Pour = {PlaceOf(*from), PlaceOf(*to)};
+  move.GroupId = move.Liquid->GId();
+  move.Amount = decision.amount;
+  move.FromBefore = from->Bands();
+  move.ToBefore = to->Bands();
+  return move;
+}
+
+int Level_Manager::PlaceOf(const Bottle_Holder& holder) const {
+  const auto at = std::find_if(_holders.begin(), _holders.end(),
+                               [&](const Ref<Bottle_Holder>& h) { return h.get() == &holder; });
+  return at == _holders.end() ? -1 : static_cast<int>(at - _holders.begin());
 }
 
 void Level_Manager::OnClickUndo() {
@@ -221,25 +229,11 @@ void Level_Manager::OnClickUndo() {
   // A lifted bottle whose liquid changes under it could be left lifted and empty.
   for (const auto& h : _holders)
     if (h && h->IsPen()) h->_ClcPending();
-  TakeBack(move);
-}
-
-void Level_Manager::TakeBack(const MoveData& move) {
-  Bottle_Holder* from = move.FromHolder.get();
-  Bottle_Holder* to = move.ToHolder.get();
-  if (!from || !to) return;
-  if (const Ref<Bottle_Liquid> received = to->TopLiquid()) {
-    const float rest = received->_Value() - move.Amount;
-    if (move.TargetCreated || rest <= 0.05f)
-      to->RemoveLiquid(*received);
-    else
-      received->_Value(rest);
-  }
-  const Ref<Bottle_Liquid> top = from->TopLiquid();
-  if (move.SourceEmptied || !top)
-    from->AddWater(move.GroupId, move.Amount);
-  else
-    top->_Value(top->_Value() + move.Amount);
+  // The two bottles get back what they held, not a sum worked backwards: heights that are
+  // not whole units come back to the last bit.
+  if (!move.FromHolder || !move.ToHolder) return;
+  move.FromHolder->RestoreBands(move.FromBefore);
+  move.ToHolder->RestoreBands(move.ToBefore);
 }
 
 void Level_Manager::showwww() {

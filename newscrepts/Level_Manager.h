@@ -7,6 +7,8 @@
 #include "newscrepts/Bottle_Liquid.h"
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Level.h"
+#include "newscrepts/LiquidData.h"
+#include "newscrepts/PourDecision.h"
 #include "platform/AudioClip.h"
 #include "platform/Camera.h"
 #include "platform/Component.h"
@@ -14,6 +16,7 @@
 #include "platform/Ref.h"
 #include "platform/Template.h"
 #include "platform/Vec2.h"
+#include "rules/Move.h"
 
 // The board of the game scene: lays the level's bottles out in one or two rows, sizes the
 // camera to them, turns taps into lifting, putting down and pouring, applies the win rule,
@@ -22,16 +25,19 @@ class Level_Manager : public engine::Component {
  public:
   enum class State : std::int32_t { None = 0, Playing = 1, Over = 2 };
 
-  // One pour, as undo takes it back: the bottles, the pouring band, its colour and the
-  // amount, and whether the pour emptied that band or made the target's band.
+  // One pour, as undo takes it back: the bottles and the pouring band, the pour as the
+  // rules name it, and both bottles' bands as they were before it. Plain values but for the
+  // three references, so a record can be played forwards again or written out.
   struct MoveData {
     engine::Ref<Bottle_Holder> FromHolder;
     engine::Ref<Bottle_Holder> ToHolder;
     engine::Ref<Bottle_Liquid> Liquid;
+    // The bottles' places in Holders(), -1 for a bottle that is not on the board.
+    rules::Move Pour;
     std::int32_t GroupId = 0;
     float Amount = 0;
-    bool SourceEmptied = false;
-    bool TargetCreated = false;
+    std::vector<LiquidData> FromBefore;
+    std::vector<LiquidData> ToBefore;
   };
 
   // Settings of the game scene.
@@ -88,9 +94,10 @@ class Level_Manager : public engine::Component {
   void CheckAndGameOver();
   void OverTheGame();
   void PlayClipIfCan(const engine::AudioClip& clip, float volume);
-  // Keeps the pour that has just moved its liquid for undo.
-  void RecordPour(const engine::Ref<Bottle_Holder>& from, const engine::Ref<Bottle_Holder>& to);
-  void TakeBack(const MoveData& move);
+  // The record undo will need of the pour about to start from `from` into `to`.
+  MoveData PourRecord(const engine::Ref<Bottle_Holder>& from, const engine::Ref<Bottle_Holder>& to,
+                      const PourDecision& decision) const;
+  int PlaceOf(const Bottle_Holder& holder) const;
   // Moves the camera sideways when `holder` stands outside the view.
   void KeepInView(const Bottle_Holder& holder);
 

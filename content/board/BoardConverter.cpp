@@ -7,6 +7,7 @@
 #include "content/Palette.h"
 #include "content/scenes/BoardLook.h"
 #include "newscrepts/Bottle_Holder.h"
+#include "newscrepts/PourDecision.h"
 #include "platform/Quat.h"
 #include "platform/Transform.h"
 #include "platform/Vec2.h"
@@ -36,16 +37,14 @@ std::string ColumnName(std::size_t k, std::size_t count) {
   return "column " + std::to_string(k + 1) + (k + 1 == count ? " (the extra bottle's)" : "");
 }
 
-// The colour id of every unit, bottom first; empty unless the bottle stands still.
+// The colour id of every unit, bottom first, as the board's own pours count them; empty
+// unless the bottle stands still with whole bands.
 std::optional<rules::Column> ColumnOf(const Bottle_Holder& bottle) {
   if (!bottle.Initialized() || !Standing(bottle)) return std::nullopt;
-  rules::Column units;
-  for (const auto& band : bottle.Liquids()) {
+  for (const auto& band : bottle.Liquids())
     // A band of height 0 is the one a pour into an empty bottle has just begun to fill.
     if (!band || !Whole(band->_Value()) || band->_Value() < 0.5f) return std::nullopt;
-    units.insert(units.end(), static_cast<std::size_t>(std::lround(band->_Value())), band->GId());
-  }
-  return units;
+  return PourDecision::UnitsOf(bottle);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // rules::Board::pour says it should.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <ostream>
 #include <optional>
@@ -14,8 +13,10 @@
 #include "content/Palette.h"
 #include "content/board/BoardConverter.h"
 #include "content/scenes/BoardLook.h"
+#include "newscrepts/PourDecision.h"
 #include "rules/Board.h"
 #include "tests/board/BoardSession.h"
+#include "tests/board/RandomBoard.h"
 
 namespace rules {
 // Failure messages show the columns.
@@ -25,35 +26,13 @@ static void PrintTo(const Board& board, std::ostream* out) { *out << describe(bo
 namespace {
 
 using board_test::BoardSession;
+using board_test::random_board;
+using board_test::random_move;
 using content::BoardConverter;
 
 constexpr int kCapacity = content::BoardLook::kCapacity;
 // Larger frames than a phone's keep many pours quick; every stage still takes frames.
 constexpr board_test::Setup kQuick{.frame_seconds = 1.0f / 20.0f};
-
-int pick(std::mt19937& rng, int low, int high) {
-  return std::uniform_int_distribution(low, high)(rng);
-}
-
-template <class T>
-const T& one_of(std::mt19937& rng, const std::vector<T>& items) {
-  return items[static_cast<std::size_t>(pick(rng, 0, static_cast<int>(items.size()) - 1))];
-}
-
-// A few colours from anywhere in the palette, so that tops often match; random fills, some
-// bottles full, a few empty.
-rules::Board random_board(std::mt19937& rng) {
-  const int bottles = pick(rng, 3, 10);
-  std::vector<int> colours;
-  for (int k = pick(rng, 1, 4); k > 0; --k) colours.push_back(pick(rng, 0, Palette::Count() - 1));
-  std::vector<rules::Column> columns(static_cast<std::size_t>(bottles));
-  const int empties = pick(rng, 1, std::min(3, bottles - 1));
-  for (int b = empties; b < bottles; ++b)
-    for (int u = pick(rng, 1, kCapacity); u > 0; --u)
-      columns[static_cast<std::size_t>(b)].push_back(one_of(rng, colours));
-  std::shuffle(columns.begin(), columns.end(), rng);
-  return rules::Board(std::move(columns), kCapacity);
-}
 
 // Why the rules refuse a pour, or "allowed".
 std::string kind_of(const rules::Board& board, rules::Move m) {
@@ -64,13 +43,6 @@ std::string kind_of(const rules::Board& board, rules::Move m) {
   if (static_cast<int>(to.size()) == board.capacity()) return "full target";
   if (!to.empty() && to.back() != from.back()) return "different top colour";
   return "allowed";
-}
-
-// Half the time an allowed pour, when there is one; otherwise any pair of bottles.
-rules::Move random_move(std::mt19937& rng, const rules::Board& board) {
-  const std::vector<rules::Move> legal = board.legal_moves();
-  if (!legal.empty() && pick(rng, 0, 1) == 0) return one_of(rng, legal);
-  return {pick(rng, 0, board.size() - 1), pick(rng, 0, board.size() - 1)};
 }
 
 std::optional<rules::Board> read(BoardSession& s) { return BoardConverter::FromGame(s.board()); }
@@ -199,6 +171,41 @@ TEST(PourRuleAgreement, NoBoardIsReadWhileLiquidMovesOrAnyBottleIsOffItsPlace) {
     BoardSession t({{2, 2}, {}, {}}, kQuick);
     t.bottle(0).TopLiquid()->_Value(c.height);
     EXPECT_FALSE(read(t)) << c.what;
+  }
+}
+
+TEST(PourRuleAgreement, BandsBetweenWholeUnitsAreReadAsFullAndToppedAsTheyLook) {
+  // Heights set by hand: the game itself only leaves whole bands behind.
+  struct Case {
+    const char* what;
+    std::vector<LiquidData> from, to;
+    int units;
+    float amount;
+  };
+  const Case cases[] = {
+      {"a total of 3 in two halves has room", {{2, 1}}, {{1, 1.5f}, {2, 1.5f}}, 1, 1},
+      {"a total of 3.5 is full", {{2, 1}}, {{1, 1}, {2, 2.5f}}, 0, 0},
+      {"a thin top band still tops its bottle", {{2, 1}, {5, 0.25f}}, {{2, 1}}, 0, 0},
+      {"a thin band pours whole", {{2, 1}, {5, 0.25f}}, {{5, 1}}, 1, 0.25f},
+      {"the pouring band keeps whole units", {{1, 1}, {2, 2.75f}}, {{2, 2.25f}}, 2, 1.75f},
+      {"the band goes whole when the rules take all it reads as", {{1, 1}, {2, 1.5f}}, {}, 1,
+       1.5f},
+  };
+  for (const Case& c : cases) {
+    board_test::Units columns(3);
+    for (const LiquidData& band : c.from) columns[0].push_back(band.groupId);
+    for (const LiquidData& band : c.to) columns[1].push_back(band.groupId);
+    BoardSession s(columns, kQuick);
+    for (int k : {0, 1})
+      for (std::size_t b = 0; b < s.bottle(k).Liquids().size(); ++b)
+        s.bottle(k).Liquids()[b]->_Value((k == 0 ? c.from : c.to)[b].value);
+    const PourDecision d = PourDecision::Of(s.bottle(0), s.bottle(1));
+    EXPECT_EQ(d.units, c.units) << c.what;
+    EXPECT_EQ(d.amount, c.amount) << c.what;
+    // Fullness as the bottle itself counts it.
+    if (!c.to.empty() && c.to.back().groupId == c.from.back().groupId) {
+      EXPECT_EQ(d.allowed(), !s.bottle(1).IsFull()) << c.what;
+    }
   }
 }
 
