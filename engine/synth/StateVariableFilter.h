@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace content {
+namespace engine {
 
 // A resonant two-pole filter that gives low-, band- and high-pass at once; stable when its
 // frequency changes from sample to sample, which the pouring sound's sweeping needs.
@@ -34,4 +34,4 @@ class StateVariableFilter {
   float s1_ = 0, s2_ = 0;
 };
 
-}  // namespace content
+}  // namespace engine

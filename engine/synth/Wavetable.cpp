@@ -1,10 +1,10 @@
-#include "content/sound/Wavetable.h"
+#include "engine/synth/Wavetable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace content {
+namespace engine {
 
 Wavetable::Wavetable(const std::vector<float>& amplitudes) : table_(kSize + 1, 0.0f) {
   float peak = 0;
@@ -20,4 +20,4 @@ Wavetable::Wavetable(const std::vector<float>& amplitudes) : table_(kSize + 1, 0
   table_[kSize] = table_[0];
 }
 
-}  // namespace content
+}  // namespace engine

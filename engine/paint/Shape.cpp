@@ -1,13 +1,12 @@
-#include "content/art/Shape.h"
+#include "engine/paint/Shape.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-namespace content {
+namespace engine {
 
-using engine::Vec2;
 
 namespace {
 
@@ -187,4 +186,4 @@ Shape Shape::rotated(Vec2 pivot, float degrees) const {
   return Shape([a = distance_, turn, s](Vec2 p) { return a(turn(p, -s)); }, points_box(corners));
 }
 
-}  // namespace content
+}  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-#include "content/sound/SoundBuffer.h"
+#include "engine/synth/SoundBuffer.h"
 
-namespace content {
+namespace engine {
 
 // One sine partial with a pitch glide and a ringing decay: the building block of the taps,
 // bells and bubbles. Times in seconds, pitches in hertz.
@@ -22,4 +22,4 @@ struct Tone {
 // The frequency of a MIDI note number (69 is the A at 440 Hz).
 float note_hz(float midi_note);
 
-}  // namespace content
+}  // namespace engine

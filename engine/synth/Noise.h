@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace content {
+namespace engine {
 
 // White noise and random choices from a fixed seed, so a clip comes out the same every time
 // and does not disturb the game's own random sequence.
@@ -26,4 +26,4 @@ class Noise {
   std::uint32_t state_;
 };
 
-}  // namespace content
+}  // namespace engine

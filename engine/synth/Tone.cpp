@@ -1,12 +1,12 @@
-#include "content/sound/Tone.h"
+#include "engine/synth/Tone.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "content/sound/Wavetable.h"
+#include "engine/synth/Wavetable.h"
 
-namespace content {
+namespace engine {
 
 void Tone::render(SoundBuffer& buffer) const {
   constexpr float kRate = SoundBuffer::kRate;
@@ -43,4 +43,4 @@ void Tone::render(SoundBuffer& buffer) const {
 
 float note_hz(float midi_note) { return 440.0f * std::pow(2.0f, (midi_note - 69.0f) / 12.0f); }
 
-}  // namespace content
+}  // namespace engine

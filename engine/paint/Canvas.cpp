@@ -1,14 +1,12 @@
-#include "content/art/Canvas.h"
+#include "engine/paint/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-namespace content {
+namespace engine {
 
-using engine::Color;
-using engine::Vec2;
 
 namespace {
 
@@ -37,7 +35,7 @@ float soft_edge(float d, float softness) {
 
 // Gives each transparent pixel next to a visible one the average colour of its visible
 // neighbours: one ring is all that linear filtering ever reads.
-void bleed_colour(engine::Image& image) {
+void bleed_colour(Image& image) {
   const int w = image.width;
   const int h = image.height;
   // Rows with nothing visible in them or next to them are skipped whole.
@@ -138,8 +136,8 @@ void Canvas::erase(const Shape& shape) {
   });
 }
 
-engine::Image Canvas::to_image(bool dithered) const {
-  engine::Image image(width_, height_);
+Image Canvas::to_image(bool dithered) const {
+  Image image(width_, height_);
   const float* src = premultiplied_.data();
   bool any_clear = false;
   for (int y = 0; y < height_; ++y) {
@@ -160,4 +158,4 @@ engine::Image Canvas::to_image(bool dithered) const {
   return image;
 }
 
-}  // namespace content
+}  // namespace engine

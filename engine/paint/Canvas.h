@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "content/art/Paint.h"
-#include "content/art/Shape.h"
+#include "engine/paint/Paint.h"
+#include "engine/paint/Shape.h"
 #include "platform/Image.h"
 
-namespace content {
+namespace engine {
 
 // A picture being painted, kept premultiplied in floating point so layered translucent shapes
 // blend without rounding, and turned into an 8-bit image once at the end.
@@ -30,7 +30,7 @@ class Canvas {
   // neighbours, so linear filtering on the GPU does not pull a dark fringe into the edges.
   // `dithered` breaks up the steps of a slow gradient across a large picture; art that is
   // stretched must not have it, or the pattern would smear into streaks.
-  engine::Image to_image(bool dithered = false) const;
+  Image to_image(bool dithered = false) const;
 
  private:
   // Calls apply(pixel centre, premultiplied pixel, coverage) for every pixel the shape covers
@@ -47,4 +47,4 @@ class Canvas {
   std::vector<float> premultiplied_;  // r, g, b, a per pixel
 };
 
-}  // namespace content
+}  // namespace engine

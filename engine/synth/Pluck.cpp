@@ -1,10 +1,10 @@
-#include "content/sound/Pluck.h"
+#include "engine/synth/Pluck.h"
 
 #include <algorithm>
 
-#include "content/sound/SoundBuffer.h"
+#include "engine/synth/SoundBuffer.h"
 
-namespace content {
+namespace engine {
 
 std::vector<float> pluck(float hz, float seconds, float brightness, Noise& noise) {
   const int period = std::max(2, static_cast<int>(SoundBuffer::kRate / hz + 0.5f));
@@ -29,4 +29,4 @@ std::vector<float> pluck(float hz, float seconds, float brightness, Noise& noise
   return out;
 }
 
-}  // namespace content
+}  // namespace engine

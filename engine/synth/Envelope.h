@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace content {
+namespace engine {
 
 // Loudness over a note's life: a rise, a fall to a held level, and a release once the note
 // is let go. Times in seconds.
@@ -32,4 +32,4 @@ struct Envelope {
   }
 };
 
-}  // namespace content
+}  // namespace engine

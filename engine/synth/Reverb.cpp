@@ -1,8 +1,8 @@
-#include "content/sound/Reverb.h"
+#include "engine/synth/Reverb.h"
 
 #include <algorithm>
 
-namespace content {
+namespace engine {
 
 namespace {
 
@@ -84,4 +84,4 @@ void Reverb::apply(SoundBuffer& buffer, float wet) {
   }
 }
 
-}  // namespace content
+}  // namespace engine

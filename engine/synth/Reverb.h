@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "content/sound/SoundBuffer.h"
+#include "engine/synth/SoundBuffer.h"
 
-namespace content {
+namespace engine {
 
 // A small hall: parallel damped feedback delays feeding a chain of diffusers. The left side
 // hears the sum of the delays and the right side their alternating difference, then each
@@ -46,4 +46,4 @@ class Reverb {
   std::vector<Diffuser> diffusers_[2];
 };
 
-}  // namespace content
+}  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-namespace content {
+namespace engine {
 
 // One cycle of a waveform built from harmonics, read with linear interpolation: a cheap
 // oscillator with no aliasing as long as its top harmonic stays under half the sample rate.
@@ -23,4 +23,4 @@ class Wavetable {
   std::vector<float> table_;  // kSize + 1 values; the last repeats the first
 };
 
-}  // namespace content
+}  // namespace engine

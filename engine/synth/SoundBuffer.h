@@ -4,7 +4,7 @@
 
 #include "platform/SoundSamples.h"
 
-namespace content {
+namespace engine {
 
 // A clip being synthesised: floating-point frames, mono or stereo. A looping buffer wraps
 // everything written past its end back to its start, so notes that ring over the join keep
@@ -37,7 +37,7 @@ class SoundBuffer {
   // Scales the clip so its loudest sample reaches `peak` (of full scale) and rounds it to
   // 16 bits. Nothing can clip: the peak is measured first. A one-shot clip also fades out
   // over its last 10 ms.
-  engine::SoundSamples to_samples(float peak) const;
+  SoundSamples to_samples(float peak) const;
 
  private:
   // Calls visit(offset into the source, destination samples, frames) for each straight run
@@ -51,4 +51,4 @@ class SoundBuffer {
   std::vector<float> data_;
 };
 
-}  // namespace content
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "content/sound/SoundBuffer.h"
+#include "engine/synth/SoundBuffer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace content {
+namespace engine {
 
 SoundBuffer::SoundBuffer(double seconds, int channels, bool looping)
     : frames_(frames_in(seconds)),
@@ -60,11 +60,11 @@ void SoundBuffer::mix(int first, const SoundBuffer& other) {
   });
 }
 
-engine::SoundSamples SoundBuffer::to_samples(float peak) const {
+SoundSamples SoundBuffer::to_samples(float peak) const {
   float loudest = 0.0f;
   for (float v : data_) loudest = std::max(loudest, std::abs(v));
   const float gain = loudest > 0 ? peak * 32767.0f / loudest : 0.0f;
-  engine::SoundSamples out;
+  SoundSamples out;
   out.rate = kRate;
   out.channels = channels_;
   // A one-shot clip is faded over its last milliseconds, so a cut tail cannot click.
@@ -83,4 +83,4 @@ engine::SoundSamples SoundBuffer::to_samples(float peak) const {
   return out;
 }
 
-}  // namespace content
+}  // namespace engine

@@ -1,12 +1,10 @@
-#include "content/art/Paint.h"
+#include "engine/paint/Paint.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace content {
+namespace engine {
 
-using engine::Color;
-using engine::Vec2;
 
 Paint::Paint(Kind kind, Vec2 a, Vec2 b, float radius, std::vector<Stop> stops)
     : kind_(kind), a_(a), b_(b), radius_(radius), stops_(std::move(stops)) {}
@@ -60,4 +58,4 @@ Color Paint::along(float t) const {
   return stops_.back().color;
 }
 
-}  // namespace content
+}  // namespace engine
