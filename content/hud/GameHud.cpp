@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/hud/Celebration.h"
-#include "content/hud/KeyboardShortcuts.h"
+#include "components/hud/KeyboardShortcuts.h"
 #include "content/hud/CompletePanel.h"
 #include "content/hud/HudControls.h"
 #include "content/hud/HudLook.h"
@@ -20,6 +20,9 @@
 #include "platform/UiText.h"
 
 namespace content {
+
+using components::KeyboardShortcuts;
+
 namespace {
 
 using hud_look::kBarHeight;

@@ -5,7 +5,7 @@
 
 #include "content/Palette.h"
 #include "content/art/BottleGeometry.h"
-#include "content/menu/CardDots.h"
+#include "components/menu/CardDots.h"
 #include "content/menu/MenuLook.h"
 #include "content/menu/MusicToggle.h"
 #include "content/menu/WideLayout.h"
@@ -17,6 +17,9 @@
 #include "platform/World.h"
 
 namespace content {
+
+using components::CardDots;
+
 namespace {
 
 using namespace menu_look;

@@ -1,11 +1,11 @@
-#include "content/menu/OpenTilePulse.h"
+#include "components/menu/OpenTilePulse.h"
 
 #include <cmath>
 
 #include "platform/Entity.h"
 #include "platform/Time.h"
 
-namespace content {
+namespace components {
 
 void OpenTilePulse::on_frame() {
   if (!tile) return;
@@ -15,4 +15,4 @@ void OpenTilePulse::on_frame() {
   transform().set_local_scale({s, s, 1});
 }
 
-}  // namespace content
+}  // namespace components

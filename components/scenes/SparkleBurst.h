@@ -7,7 +7,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Vec2.h"
 
-namespace content {
+namespace components {
 
 // A short celebration where its entity stands: a flash of light, a widening ring and
 // sparkles flying outward while they twinkle and fade. The entity removes itself at the end.
@@ -44,4 +44,4 @@ class SparkleBurst : public engine::Component {
   float age_ = 0;
 };
 
-}  // namespace content
+}  // namespace components

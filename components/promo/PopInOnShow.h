@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 
-namespace content {
+namespace components {
 
 // Plays the "Show" state of the entity's animator every time the entity is shown. The prompt
 // and the promoted games are shown by activating them, with no panel to start the pop.
@@ -10,4 +10,4 @@ class PopInOnShow : public engine::Component {
   void on_enable() override;
 };
 
-}  // namespace content
+}  // namespace components

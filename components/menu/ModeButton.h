@@ -5,7 +5,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 
-namespace content {
+namespace components {
 
 // Keeps a mode button honest about its mode: it shows the player's progress ("3 of 60 solved"), or,
 // when the mode's level file could not be loaded, "Unavailable" on a button that no longer
@@ -23,4 +23,4 @@ class ModeButton : public engine::Component {
   void refresh();
 };
 
-}  // namespace content
+}  // namespace components

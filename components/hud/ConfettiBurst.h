@@ -7,7 +7,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Vec2.h"
 
-namespace content {
+namespace components {
 
 // A burst of particles where its entity stands: confetti thrown out that tumbles, flutters and
 // falls, sparkles that shoot out and twinkle away, and a flash with a widening ring. Each
@@ -59,4 +59,4 @@ class ConfettiBurst : public engine::Component {
   float end_ = 0;
 };
 
-}  // namespace content
+}  // namespace components

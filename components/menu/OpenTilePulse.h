@@ -3,7 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-namespace content {
+namespace components {
 
 // Draws the eye to the level the player is up to: the open, unfinished tile breathes gently;
 // every other tile keeps its size.
@@ -15,4 +15,4 @@ class OpenTilePulse : public engine::Component {
   void on_frame() override;
 };
 
-}  // namespace content
+}  // namespace components

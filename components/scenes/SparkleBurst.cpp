@@ -1,16 +1,16 @@
-#include "content/scenes/SparkleBurst.h"
+#include "components/scenes/SparkleBurst.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "content/scenes/BurstLook.h"
+#include "components/scenes/BurstLook.h"
 #include "platform/Ease.h"
 #include "platform/Entity.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 namespace {
 
 using burst_look::faded;
@@ -49,4 +49,4 @@ void SparkleBurst::Show() {
   }
 }
 
-}  // namespace content
+}  // namespace components

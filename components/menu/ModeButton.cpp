@@ -1,10 +1,10 @@
-#include "content/menu/ModeButton.h"
+#include "components/menu/ModeButton.h"
 
 #include <string>
 
 #include "newscrepts/Res_Manager.h"
 
-namespace content {
+namespace components {
 
 void ModeButton::refresh() {
   const bool available = Res_Manager::ModeAvailable(mode);
@@ -15,4 +15,4 @@ void ModeButton::refresh() {
                            : "Unavailable";
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 
-namespace content {
+namespace components {
 
 // Keeps the shown buttons of a row in its middle: the row's grid gets one column per active
 // child, so the single "Ok" of a three-slot pop-up sits centred rather than at the left.
@@ -14,4 +14,4 @@ class CentredRow : public engine::Component {
   void fit();
 };
 
-}  // namespace content
+}  // namespace components

@@ -5,7 +5,7 @@
 
 class Level_Panel;
 
-namespace content {
+namespace components {
 
 // The heading of the level panel: the name of the mode its grid shows and how far the player
 // has come in it, brought up to date each time the panel opens.
@@ -19,4 +19,4 @@ class LevelPanelHeading : public engine::Component {
   void on_enable() override;
 };
 
-}  // namespace content
+}  // namespace components

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 
-namespace content {
+namespace components {
 
 // The keys a desktop player reaches for: Escape pauses (and resumes from the pause panel),
 // Z or Backspace takes back the last pour.
@@ -10,4 +10,4 @@ class KeyboardShortcuts : public engine::Component {
   void on_frame() override;
 };
 
-}  // namespace content
+}  // namespace components

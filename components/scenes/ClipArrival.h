@@ -4,7 +4,7 @@
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 
-namespace content {
+namespace components {
 
 // Hands a clip that is still being synthesised to the audio source on its entity once it is
 // ready, and starts it if the source was meant to be playing by then.
@@ -19,4 +19,4 @@ class ClipArrival : public engine::Component {
   std::shared_future<engine::AudioClip> clip_;
 };
 
-}  // namespace content
+}  // namespace components

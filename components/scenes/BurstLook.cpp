@@ -1,9 +1,9 @@
-#include "content/scenes/BurstLook.h"
+#include "components/scenes/BurstLook.h"
 
 #include "platform/Quat.h"
 #include "platform/Transform.h"
 
-namespace content::burst_look {
+namespace components::burst_look {
 
 void pose(const engine::Ref<engine::SpriteRenderer>& r, engine::Vec2 at, engine::Vec2 scale,
           float degrees, engine::Color colour) {
@@ -14,4 +14,4 @@ void pose(const engine::Ref<engine::SpriteRenderer>& r, engine::Vec2 at, engine:
   r->set_color(colour);
 }
 
-}  // namespace content::burst_look
+}  // namespace components::burst_look

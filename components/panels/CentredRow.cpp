@@ -1,11 +1,11 @@
-#include "content/panels/CentredRow.h"
+#include "components/panels/CentredRow.h"
 
 #include <algorithm>
 
 #include "platform/Entity.h"
 #include "platform/UiGridLayout.h"
 
-namespace content {
+namespace components {
 
 void CentredRow::fit() {
   auto grid = entity().get<engine::UiGridLayout>();
@@ -17,4 +17,4 @@ void CentredRow::fit() {
   grid->columns = std::max(1, static_cast<int>(shown));
 }
 
-}  // namespace content
+}  // namespace components

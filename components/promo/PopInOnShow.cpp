@@ -1,9 +1,9 @@
-#include "content/promo/PopInOnShow.h"
+#include "components/promo/PopInOnShow.h"
 
 #include "platform/Animator.h"
 #include "platform/Entity.h"
 
-namespace content {
+namespace components {
 
 void PopInOnShow::on_enable() {
   static const int kShow = engine::Animator::name_hash("Show");
@@ -11,4 +11,4 @@ void PopInOnShow::on_enable() {
     animator->play(kShow);
 }
 
-}  // namespace content
+}  // namespace components

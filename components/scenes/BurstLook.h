@@ -6,7 +6,7 @@
 
 // What the celebration bursts (the board's sparkles, the completion confetti) do to each of
 // their pieces at every frame.
-namespace content::burst_look {
+namespace components::burst_look {
 
 // `c` with its alpha multiplied by `alpha`.
 inline engine::Color faded(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
@@ -15,4 +15,4 @@ inline engine::Color faded(engine::Color c, float alpha) { return {c.r, c.g, c.b
 void pose(const engine::Ref<engine::SpriteRenderer>& r, engine::Vec2 at, engine::Vec2 scale,
           float degrees, engine::Color colour);
 
-}  // namespace content::burst_look
+}  // namespace components::burst_look

@@ -1,4 +1,4 @@
-#include "content/hud/KeyboardShortcuts.h"
+#include "components/hud/KeyboardShortcuts.h"
 
 #include "newscrepts/Game_Panel.h"
 #include "newscrepts/Pause_Pan.h"
@@ -6,7 +6,7 @@
 #include "platform/Entity.h"
 #include "platform/Input.h"
 
-namespace content {
+namespace components {
 
 void KeyboardShortcuts::on_frame() {
   const engine::Ref<Game_Panel> hud = entity().get<Game_Panel>();
@@ -27,4 +27,4 @@ void KeyboardShortcuts::on_frame() {
     hud->OnClickUndo();
 }
 
-}  // namespace content
+}  // namespace components

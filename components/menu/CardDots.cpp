@@ -1,6 +1,6 @@
-#include "content/menu/CardDots.h"
+#include "components/menu/CardDots.h"
 
-namespace content {
+namespace components {
 
 void CardDots::on_frame() {
   for (std::size_t i = 0; i < dots.size(); ++i) {
@@ -10,4 +10,4 @@ void CardDots::on_frame() {
   }
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,11 +1,11 @@
-#include "content/menu/LevelPanelHeading.h"
+#include "components/menu/LevelPanelHeading.h"
 
 #include <string>
 
 #include "newscrepts/Level_Panel.h"
 #include "newscrepts/Res_Manager.h"
 
-namespace content {
+namespace components {
 
 void LevelPanelHeading::on_enable() {
   if (!panel) return;
@@ -16,4 +16,4 @@ void LevelPanelHeading::on_enable() {
                      std::to_string(Res_Manager::GetLevels(mode).size()) + " levels solved";
 }
 
-}  // namespace content
+}  // namespace components

@@ -6,7 +6,7 @@
 #include "platform/Ref.h"
 #include "platform/UiImage.h"
 
-namespace content {
+namespace components {
 
 // A row of dots under the front screen's cards; the dot of the card on show is lit.
 class CardDots : public engine::Component {
@@ -18,4 +18,4 @@ class CardDots : public engine::Component {
   void on_frame() override;
 };
 
-}  // namespace content
+}  // namespace components

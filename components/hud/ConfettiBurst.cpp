@@ -1,17 +1,17 @@
-#include "content/hud/ConfettiBurst.h"
+#include "components/hud/ConfettiBurst.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "content/scenes/BurstLook.h"
+#include "components/scenes/BurstLook.h"
 #include "platform/Camera.h"
 #include "platform/Ease.h"
 #include "platform/Entity.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 namespace {
 
 using burst_look::faded;
@@ -77,4 +77,4 @@ void ConfettiBurst::Show() {
   }
 }
 
-}  // namespace content
+}  // namespace components

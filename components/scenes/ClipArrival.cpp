@@ -1,4 +1,4 @@
-#include "content/scenes/ClipArrival.h"
+#include "components/scenes/ClipArrival.h"
 
 #include <chrono>
 
@@ -6,7 +6,7 @@
 #include "platform/Entity.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 
 void ClipArrival::on_frame() {
   if (clip_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
@@ -18,4 +18,4 @@ void ClipArrival::on_frame() {
   world().destroy(*this);
 }
 
-}  // namespace content
+}  // namespace components
