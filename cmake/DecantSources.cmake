@@ -18,8 +18,8 @@ endforeach()
 # of their own.
 foreach(outside IN ITEMS tests fuzz)
   file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/layers/${outside}")
-  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${outside}" "${CMAKE_BINARY_DIR}/layers/${outside}/${outside}"
-       SYMBOLIC)
+  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${outside}"
+       "${CMAKE_BINARY_DIR}/layers/${outside}/${outside}" SYMBOLIC)
 endforeach()
 
 # `target` sees the given layers and every layer they may use.
@@ -63,7 +63,8 @@ endfunction()
 function(decant_header_layer name layer)
   set(text "")
   foreach(folder IN LISTS ARGN)
-    file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/${folder}/*.h")
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
+         "${CMAKE_SOURCE_DIR}/${folder}/*.h")
     foreach(header IN LISTS headers)
       string(APPEND text "#include \"${header}\"\n")
     endforeach()
