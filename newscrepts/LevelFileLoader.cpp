@@ -26,6 +26,7 @@ LevelFileResult LevelFileLoader::Load(const std::string& fileName, std::string_v
       }
     }
     levels.emplace_back(static_cast<std::int32_t>(i + 1), std::move(columns));
+    levels.back().par = read.par;
   }
   result.group.levels = std::move(levels);
   return result;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "newscrepts/GameManager.h"
-#include "newscrepts/Res_Manager.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/BoxArea.h"
@@ -54,6 +53,7 @@ void Level_Manager::on_create() {
   gameMode_ = start.GameMode;
   level_ = start.Level;
   Load_Level1();
+  attempt_.Begin(gameMode_, level_, _holders.empty() ? 4 : _holders.front()->_mValue);
   currentState_ = State::Playing;
 }
 
@@ -151,6 +151,7 @@ void Level_Manager::OnClickHolder(Bottle_Holder& holder) {
         lifted->MATLiquid(target,
                           [this, record = std::move(record)] {
                             _undoStack.push_back(record);
+                            attempt_.Poured();
                             CheckAndGameOver();
                           }),
         [this, target, newPosition1] {
@@ -193,7 +194,8 @@ void Level_Manager::OverTheGame() {
   currentState_ = State::Over;
   // A won level stays won: there is nothing left to take back.
   _undoStack.clear();
-  Res_Manager::CompleteLevel(gameMode_, level_.no);
+  // The progress goes in with the attempt's best result, both or neither.
+  attempt_.RecordWin();
   if (LevelCom.has_subscribers()) LevelCom.raise();
 }
 
@@ -226,6 +228,7 @@ void Level_Manager::OnClickUndo() {
   if (currentState_ != State::Playing || _IsTra || _undoStack.empty()) return;
   const MoveData move = _undoStack.back();
   _undoStack.pop_back();
+  attempt_.Undone();
   // A lifted bottle whose liquid changes under it could be left lifted and empty.
   for (const auto& h : _holders)
     if (h && h->IsPen()) h->_ClcPending();
@@ -251,6 +254,7 @@ void Level_Manager::addbottle() {
   _holders.push_back(holder);
   holder->Init(map.back());
   x = x + 1;
+  attempt_.ExtraBottlePlaced();
   KeepInView(*holder);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "newscrepts/AttemptRecord.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Bottle_Liquid.h"
 #include "newscrepts/GameMode.h"
@@ -67,6 +68,9 @@ class Level_Manager : public engine::Component {
   const ::Level& Level() const { return level_; }
   State CurrentState() const { return currentState_; }
   bool HaveUndo() const { return !_undoStack.empty(); }
+  // This attempt's pours, aids and, once won, its result.
+  AttemptRecord& Attempt() { return attempt_; }
+  const AttemptRecord& Attempt() const { return attempt_; }
   // The bottles in layout order, then the extra bottle.
   const std::vector<engine::Ref<Bottle_Holder>>& Holders() const { return _holders; }
   // A pour is running; taps are ignored meanwhile.
@@ -109,4 +113,5 @@ class Level_Manager : public engine::Component {
   std::vector<engine::Ref<Bottle_Holder>> _holders;
   std::vector<MoveData> _undoStack;
   State currentState_ = State::None;
+  AttemptRecord attempt_;
 };

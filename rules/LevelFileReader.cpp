@@ -47,6 +47,7 @@ FileLevel LevelFileReader::read_level(const engine::JsonValue& item, LevelReport
     return level;
   }
   check_number(*object, report);
+  level.par = read_par(*object, report);
   std::vector<engine::JsonValue> items;
   try {
     const std::optional<engine::JsonValue> map = object->find("map");
@@ -82,6 +83,21 @@ void LevelFileReader::check_number(const engine::JsonObject& object, LevelReport
     }
   } catch (const engine::JsonError& e) {
     report.Add(e.problem());
+  }
+}
+
+std::optional<int> LevelFileReader::read_par(const engine::JsonObject& object,
+                                            LevelReport& report) {
+  try {
+    std::optional<std::int32_t> par;
+    if (object.fill("par", par) && *par < 0) {
+      report.Add("\"par\" is " + std::to_string(*par) + "; expected the fewest pours, 0 or more");
+      return std::nullopt;
+    }
+    return par;
+  } catch (const engine::JsonError& e) {
+    report.Add(e.problem());
+    return std::nullopt;
   }
 }
 

@@ -20,6 +20,9 @@ struct FileLevel {
   // Per column, whether the file lists its "values"; a column without them is empty, and
   // the game keeps the difference in its records.
   std::vector<bool> listed;
+  // The fewest pours that win the level without the extra bottle, when the file says so; a
+  // file edited by hand may leave it out.
+  std::optional<int> par;
 };
 
 // What one level file gave: its levels, or the reasons it was refused.
@@ -47,6 +50,7 @@ class LevelFileReader {
  private:
   FileLevel read_level(const engine::JsonValue& item, LevelReport& report) const;
   static void check_number(const engine::JsonObject& object, LevelReport& report);
+  static std::optional<int> read_par(const engine::JsonObject& object, LevelReport& report);
   Column read_column(const engine::JsonValue& item, std::size_t column, bool& listed,
                      LevelReport& report) const;
 
