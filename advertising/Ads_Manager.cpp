@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "advertising/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Lev_CompletePanel.h"
 #include "newscrepts/Level_Manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "advertising/SdkKey.h"
+#include "settings/SdkKey.h"
 #include "platform/AdService.h"
 #include "platform/Component.h"
 #include "platform/Event.h"

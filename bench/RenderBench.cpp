@@ -6,7 +6,7 @@
 
 #include "engine/render/FrameComposer.h"
 #include "engine/sdl/DesktopApp.h"
-#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/sdl_draw/SoftwareCanvas.h"
 #include "platform/BoxArea.h"
 #include "platform/Camera.h"
 #include "platform/PointQuery.h"

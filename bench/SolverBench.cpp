@@ -11,9 +11,9 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "base/JsonTree.h"
 #include "rules/Generator.h"
 #include "rules/Solver.h"
 

@@ -1,5 +1,41 @@
-# Libraries collect the sources of their folders, so adding a file needs no edit here.
+# The layers of cmake/Layers.txt. Each has an include root in the build tree holding links to
+# its own folders alone; code sees the roots of its layer and of the layers it may use, so an
+# include that crosses a layer the wrong way is not found and the build stops there.
+file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/Layers.txt" decant_layer_lines REGEX "^[a-z]+:")
+foreach(line IN LISTS decant_layer_lines)
+  string(REGEX MATCH "^([a-z]+):([^|]*)[|](.*)$" matched "${line}")
+  set(layer "${CMAKE_MATCH_1}")
+  separate_arguments(folders UNIX_COMMAND "${CMAKE_MATCH_2}")
+  separate_arguments(DECANT_LAYER_${layer}_USES UNIX_COMMAND "${CMAKE_MATCH_3}")
+  foreach(folder IN LISTS folders)
+    set(DECANT_FOLDER_${folder}_LAYER ${layer})
+    file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/layers/${layer}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${CMAKE_BINARY_DIR}/layers/${layer}/${folder}"
+         SYMBOLIC)
+  endforeach()
+endforeach()
+# Tests, fuzz targets and benchmarks sit above every layer, and their shared parts have roots
+# of their own.
+foreach(outside IN ITEMS tests fuzz)
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/layers/${outside}")
+  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${outside}"
+       "${CMAKE_BINARY_DIR}/layers/${outside}/${outside}" SYMBOLIC)
+endforeach()
 
+# `target` sees the given layers and every layer they may use.
+function(decant_sees target)
+  set(roots)
+  foreach(layer IN LISTS ARGN)
+    foreach(seen IN ITEMS ${layer} ${DECANT_LAYER_${layer}_USES})
+      list(APPEND roots "${CMAKE_BINARY_DIR}/layers/${seen}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES roots)
+  target_include_directories(${target} PRIVATE ${roots})
+endfunction()
+
+# Libraries collect the sources of their folders, so adding a file needs no edit here; each
+# sees the layers of its folders.
 function(decant_library name)
   set(sources)
   foreach(dir IN LISTS ARGN)
@@ -13,7 +49,29 @@ function(decant_library name)
     file(WRITE "${sources}" "")
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  set(layers)
+  foreach(dir IN LISTS ARGN)
+    string(REGEX REPLACE "/.*" "" top "${dir}")
+    list(APPEND layers ${DECANT_FOLDER_${top}_LAYER})
+  endforeach()
+  decant_sees(${name} ${layers})
+endfunction()
+
+# The engine's interfaces hold no implementation, so they have no sources of their own;
+# every header of the layer is compiled once on its own roots, so that one reaching above
+# the layer stops the build too.
+function(decant_header_layer name layer)
+  set(text "")
+  foreach(folder IN LISTS ARGN)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
+         "${CMAKE_SOURCE_DIR}/${folder}/*.h")
+    foreach(header IN LISTS headers)
+      string(APPEND text "#include \"${header}\"\n")
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/layers/${name}.cpp" CONTENT "${text}")
+  add_library(${name} STATIC "${CMAKE_BINARY_DIR}/layers/${name}.cpp")
+  decant_sees(${name} ${layer})
 endfunction()
 
 # One test program per folder under tests/, each a single CTest entry.
@@ -23,6 +81,11 @@ set(DECANT_RULES_SUITES rules)
 function(decant_tests root)
   file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${root}/*")
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")
+  # The harness every suite above the rules shares, compiled once; it needs the engine alone.
+  add_library(decant_test_support STATIC ${support})
+  target_link_libraries(decant_test_support PUBLIC decant_engine GTest::gtest GTest::gmock)
+  target_include_directories(decant_test_support PRIVATE "${CMAKE_BINARY_DIR}/layers/tests")
+  decant_sees(decant_test_support engine)
   foreach(dir IN LISTS dirs)
     if(NOT IS_DIRECTORY "${dir}")
       continue()
@@ -36,21 +99,29 @@ function(decant_tests root)
       continue()
     endif()
     set(target "test_${leaf}")
-    if(leaf IN_LIST DECANT_RULES_SUITES)
-      add_executable(${target} ${sources})
-    else()
-      add_executable(${target} ${sources} ${support})
+    add_executable(${target} ${sources})
+    if(NOT leaf IN_LIST DECANT_RULES_SUITES)
+      target_link_libraries(${target} PRIVATE decant_test_support)
     endif()
     # Engine suites link the engine layer alone, so they never wait on game code. Suites
     # with the support files take their main from there: it fails undeclared error lines.
     if(leaf IN_LIST DECANT_RULES_SUITES)
       target_link_libraries(${target} PRIVATE decant_rules GTest::gtest_main GTest::gmock)
     elseif(leaf IN_LIST DECANT_ENGINE_SUITES)
-      target_link_libraries(${target} PRIVATE decant_headless decant_sdl_audio GTest::gtest
-                            GTest::gmock)
+      target_link_libraries(${target} PRIVATE decant_headless decant_sdl decant_sdl_audio
+                            GTest::gtest GTest::gmock)
     else()
-      target_link_libraries(${target} PRIVATE decant_app decant_sdl_audio GTest::gtest
-                            GTest::gmock)
+      target_link_libraries(${target} PRIVATE decant_app decant_tools decant_sdl_audio
+                            GTest::gtest GTest::gmock)
+    endif()
+    # Each suite sees the layers it tests.
+    target_include_directories(${target} PRIVATE "${CMAKE_BINARY_DIR}/layers/tests")
+    if(leaf IN_LIST DECANT_RULES_SUITES)
+      decant_sees(${target} rules)
+    elseif(leaf IN_LIST DECANT_ENGINE_SUITES)
+      decant_sees(${target} engine)
+    else()
+      decant_sees(${target} app tools)
     endif()
     target_compile_definitions(${target} PRIVATE
       DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -64,7 +135,9 @@ function(decant_benchmarks root)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*.cpp")
   if(sources)
     add_executable(decant_bench ${sources})
-    target_link_libraries(decant_bench PRIVATE decant_tools decant_headless benchmark::benchmark)
+    target_link_libraries(decant_bench PRIVATE decant_tools decant_content decant_headless
+                          decant_sdl benchmark::benchmark)
+    decant_sees(decant_bench app tools)
   endif()
 endfunction()
 
@@ -127,6 +200,8 @@ function(decant_fuzz_targets root)
                COMMAND fuzz_${name} "${CMAKE_SOURCE_DIR}/${root}/corpus/${name}"
                        "${CMAKE_SOURCE_DIR}/${root}/crashes/${name}")
     endif()
-    target_link_libraries(fuzz_${name} PRIVATE decant_tools)
+    target_link_libraries(fuzz_${name} PRIVATE decant_tools decant_content)
+    target_include_directories(fuzz_${name} PRIVATE "${CMAKE_BINARY_DIR}/layers/fuzz")
+    decant_sees(fuzz_${name} app tools)
   endforeach()
 endfunction()

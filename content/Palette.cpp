@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "rules/LevelChecks.h"
+
 namespace {
 
 struct Entry {
@@ -13,7 +15,7 @@ struct Entry {
 // difference between any two colours under normal vision and simulated protanopia,
 // deuteranopia and tritanopia; each keeps a contrast of at least 3:1 against both ends of the
 // background. The families keep the names plain for level designers.
-constexpr std::array<Entry, 12> kEntries{{
+constexpr std::array<Entry, rules::kPaletteSize> kEntries{{
     {engine::Color::hex(0xE1000F), "red"},
     {engine::Color::hex(0xFFD200), "yellow"},
     {engine::Color::hex(0x78E1FF), "sky"},
@@ -27,6 +29,8 @@ constexpr std::array<Entry, 12> kEntries{{
     {engine::Color::hex(0x8D6E63), "brown"},
     {engine::Color::hex(0xC3FFA5), "mint"},
 }};
+// Level files and the tools count the colours too; every id needs its entry.
+static_assert(!kEntries.back().name.empty());
 
 constexpr std::array<engine::Color, kEntries.size()> kColors = [] {
   std::array<engine::Color, kEntries.size()> colors{};

@@ -2,7 +2,7 @@
 // that fits Easy 1 or refused with a reason, and never crashes.
 #include "fuzz/FuzzInput.h"
 #include "newscrepts/SavedBoard.h"
-#include "platform/JsonError.h"
+#include "base/JsonError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::text_of(data, size);

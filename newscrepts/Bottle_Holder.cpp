@@ -12,7 +12,7 @@
 #include "newscrepts/SSimple_Coroutine.h"
 #include "platform/AudioBackend.h"
 #include "platform/Camera.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Log.h"
 #include "platform/Quat.h"
 #include "platform/Transform.h"

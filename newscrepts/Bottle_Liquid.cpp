@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Entity.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Transform.h"
 
 void Bottle_Liquid::GId(std::int32_t n) {

@@ -1,10 +1,9 @@
 #include "newscrepts/GameMode.h"
 
+#include "rules/ModeNames.h"
+
 std::string GameModeName(GameMode mode) {
-  switch (mode) {
-    case GameMode::Easy: return "Easy";
-    case GameMode::Normal: return "Normal";
-    case GameMode::Hard: return "Hard";
-  }
+  const auto index = static_cast<std::size_t>(mode);
+  if (index < rules::kModeNames.size()) return std::string(rules::kModeNames[index]);
   return std::to_string(static_cast<std::int32_t>(mode));
 }

@@ -1,17 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "newscrepts/GameMode.h"
 #include "newscrepts/LevelFileResult.h"
-
-namespace engine {
-class JsonObject;
-class JsonValue;
-}  // namespace engine
-class LevelReport;
+#include "rules/LevelFileReader.h"
 
 // Maps a level file onto its LevelGroup and checks every level once, at load, so that a level
 // that reaches the board can always be laid out and drawn.
@@ -30,14 +23,5 @@ class LevelFileLoader {
   LevelFileResult Load(const std::string& fileName, std::string_view text) const;
 
  private:
-  Level ReadLevel(const engine::JsonValue& item, LevelReport& report) const;
-  static void CheckNumber(const engine::JsonObject& object, LevelReport& report);
-  static std::optional<std::int32_t> ReadPar(const engine::JsonObject& object, LevelReport& report);
-  LevelColumn ReadColumn(const engine::JsonValue& item, std::size_t column,
-                         LevelReport& report) const;
-  void CheckColourTotals(const std::vector<LevelColumn>& columns, LevelReport& report) const;
-  void CheckSomethingToSort(const std::vector<LevelColumn>& columns, LevelReport& report) const;
-
-  int capacity_;
-  int paletteSize_;
+  rules::LevelFileReader reader_;
 };

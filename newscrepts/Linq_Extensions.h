@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Random.h"
 
 namespace linq_detail {

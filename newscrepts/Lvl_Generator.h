@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rules/GeneratorSettings.h"
+
 // Settings a designer may keep for generating levels. The game reads none of them: its
 // levels come only from the level files.
 class Lvl_Generator {
@@ -11,10 +13,10 @@ class Lvl_Generator {
     std::int32_t y = 0;
   };
 
-  static constexpr std::string_view TSWAP_RANGE = "_TSRange";
-  static constexpr std::string_view TG_RANGE = "_TGRange";
-  static constexpr std::string_view EH_RANGE = "_ExtHRange";
-  static constexpr std::string_view TL_COUNT = "_TLCount";
+  static constexpr std::string_view TSWAP_RANGE = rules::GeneratorSettings::kScrambleKey;
+  static constexpr std::string_view TG_RANGE = rules::GeneratorSettings::kColoursKey;
+  static constexpr std::string_view EH_RANGE = rules::GeneratorSettings::kEmptiesKey;
+  static constexpr std::string_view TL_COUNT = rules::GeneratorSettings::kCountKey;
 
   IntPair _TSRange;
   IntPair _TGRange;

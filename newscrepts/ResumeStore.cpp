@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "newscrepts/Level_Manager.h"
-#include "platform/JsonError.h"
+#include "base/JsonError.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 

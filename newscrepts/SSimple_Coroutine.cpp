@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 

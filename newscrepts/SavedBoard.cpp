@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <nlohmann/json.hpp>
 
-#include "platform/JsonMapper.h"
+#include "base/JsonMapper.h"
+#include "base/JsonTree.h"
 
 namespace engine {
 

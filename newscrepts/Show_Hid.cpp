@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/World.h"
 
 engine::Subscription Show_Hid::SStateChanged(StateChangedHandler handler) {

@@ -1,6 +1,6 @@
 #include "newscrepts/UIShared_Manager.h"
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 engine::Ref<Pop_Panel> UIShared_Manager::PopUpPanel1() {
   const engine::Ref<UIShared_Manager> holder = Instance();

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "advertising/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "platform/Entity.h"
 #include "platform/UrlOpener.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "advertising/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "newscrepts/SetBool.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace engine {
 

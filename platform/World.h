@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/RoutineScheduler.h"
+#include "platform/RoutineScheduler.h"
 #include "platform/Entity.h"
 #include "platform/System.h"
 #include "platform/Template.h"

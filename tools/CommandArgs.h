@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Excerpt.h"
+#include "base/Excerpt.h"
 #include "tools/UsageError.h"
 
 namespace tools {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/Excerpt.h"
+#include "base/Excerpt.h"
 #include "rules/Generator.h"
 #include "tools/CommandArgs.h"
 #include "tools/GeneratorConfig.h"

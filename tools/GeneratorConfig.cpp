@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "content/Palette.h"
-#include "content/scenes/BoardLook.h"
-#include "newscrepts/GameMode.h"
-#include "platform/Excerpt.h"
-#include "platform/JsonMapper.h"
-#include "platform/WholeFile.h"
+#include "base/Excerpt.h"
+#include "base/JsonMapper.h"
+#include "base/JsonTree.h"
+#include "base/WholeFile.h"
 #include "rules/Generator.h"
+#include "rules/ModeNames.h"
 
 namespace tools {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using Keys = rules::GeneratorSettings;
 
 // A value as the file has it, or its start when it is long.
 std::string shown(const Json& value) { return engine::excerpt(value.dump(), 60); }
@@ -68,7 +67,7 @@ class Reader {
     return value;
   }
 
-  Lvl_Generator::IntPair pair(const Json& object, const std::string& key,
+  rules::IntRange pair(const Json& object, const std::string& key,
                               std::string_view name) const {
     const std::string at = key + "." + std::string(name);
     const Json& value = member(object, key, std::string(name));
@@ -118,22 +117,22 @@ GeneratorConfig GeneratorConfig::parse(const std::string& path, std::string_view
   GeneratorConfig config;
   for (const auto& [name, object] : root.items()) {
     const bool known = std::ranges::any_of(
-        AllGameModes, [&key = name](GameMode mode) { return GameModeName(mode) == key; });
+        rules::kModeNames, [&](std::string_view mode) { return mode == name; });
     if (!known) reader.fail(name, "not a mode (expected Easy, Normal or Hard)");
     reader.require_object(object, name);
     reader.only_keys(object, name,
-                     {"seed", Lvl_Generator::TG_RANGE, Lvl_Generator::EH_RANGE,
-                      Lvl_Generator::TSWAP_RANGE, Lvl_Generator::TL_COUNT});
+                     {"seed", Keys::kColoursKey, Keys::kEmptiesKey,
+                      Keys::kScrambleKey, Keys::kCountKey});
     Mode mode;
-    mode.seed = reader.seed(object, name);
-    mode.settings._TGRange = reader.pair(object, name, Lvl_Generator::TG_RANGE);
-    mode.settings._ExtHRange = reader.pair(object, name, Lvl_Generator::EH_RANGE);
-    mode.settings._TSRange = reader.pair(object, name, Lvl_Generator::TSWAP_RANGE);
-    const std::string swaps = name + "." + std::string(Lvl_Generator::TSWAP_RANGE);
-    reader.at_most(mode.settings._TSRange.x, swaps + ".x", kMaxExchanges);
-    reader.at_most(mode.settings._TSRange.y, swaps + ".y", kMaxExchanges);
-    const std::string count(Lvl_Generator::TL_COUNT);
-    mode.settings._TLCount = reader.at_most(
+    mode.settings.seed = reader.seed(object, name);
+    mode.settings.colours = reader.pair(object, name, Keys::kColoursKey);
+    mode.settings.empties = reader.pair(object, name, Keys::kEmptiesKey);
+    mode.settings.scramble = reader.pair(object, name, Keys::kScrambleKey);
+    const std::string swaps = name + "." + std::string(Keys::kScrambleKey);
+    reader.at_most(mode.settings.scramble.x, swaps + ".x", kMaxExchanges);
+    reader.at_most(mode.settings.scramble.y, swaps + ".y", kMaxExchanges);
+    const std::string count(Keys::kCountKey);
+    mode.settings.count = reader.at_most(
         reader.integer(reader.member(object, name, count), name + "." + count), name + "." + count,
         kMaxLevels);
     // The generator knows which values can make levels; its message starts with the
@@ -159,17 +158,6 @@ std::vector<std::string> GeneratorConfig::modes() const {
   return names;
 }
 
-rules::GeneratorSettings GeneratorConfig::to_settings(const Mode& mode) {
-  const Lvl_Generator& s = mode.settings;
-  rules::GeneratorSettings settings;
-  settings.colours = {s._TGRange.x, s._TGRange.y};
-  settings.empties = {s._ExtHRange.x, s._ExtHRange.y};
-  settings.scramble = {s._TSRange.x, s._TSRange.y};
-  settings.count = s._TLCount;
-  settings.seed = mode.seed;
-  settings.capacity = content::BoardLook::kCapacity;
-  settings.palette_size = Palette::Count();
-  return settings;
-}
+rules::GeneratorSettings GeneratorConfig::to_settings(const Mode& mode) { return mode.settings; }
 
 }  // namespace tools

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "newscrepts/Lvl_Generator.h"
 #include "rules/GeneratorSettings.h"
 
 namespace tools {
@@ -21,8 +20,8 @@ class GeneratorConfig {
   static constexpr std::int32_t kMaxExchanges = 1'000;
 
   struct Mode {
-    Lvl_Generator settings;
-    std::uint64_t seed = 0;
+    // With the game's bottle capacity and palette.
+    rules::GeneratorSettings settings;
   };
 
   // Throws std::runtime_error whose text names the file and the key at fault, such as

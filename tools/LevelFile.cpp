@@ -1,8 +1,7 @@
 #include "tools/LevelFile.h"
 
-#include "content/Palette.h"
-#include "newscrepts/LevelFileLoader.h"
-#include "platform/WholeFile.h"
+#include "base/WholeFile.h"
+#include "rules/LevelFileReader.h"
 
 namespace tools {
 
@@ -22,15 +21,16 @@ LevelFile LevelFile::read(const std::string& path) {
 LevelFile LevelFile::parse(const std::string& path, std::string_view text) {
   LevelFile file;
   file.path = path;
-  LevelFileResult loaded = LevelFileLoader(kCapacity, Palette::Count()).Load(path, text);
+  rules::LevelFileContents loaded =
+      rules::LevelFileReader(kCapacity, rules::kPaletteSize).read(path, text);
   file.errors = std::move(loaded.errors);
   if (!file.ok()) return file;
-  file.has_levels_list = loaded.group.levels.has_value();
-  for (const Level& level : loaded.group) {
-    rules::LevelMap map;
-    for (const LevelColumn& column : *level.map) map.emplace_back(column.begin(), column.end());
-    file.maps.push_back(std::move(map));
-    file.stored_pars.push_back(level.par);
+  file.has_levels_list = loaded.levels.has_value();
+  if (loaded.levels) {
+    for (rules::FileLevel& level : *loaded.levels) {
+      file.maps.push_back(std::move(level.map));
+      file.stored_pars.push_back(level.par);
+    }
   }
   return file;
 }

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "content/scenes/BoardLook.h"
 #include "rules/Board.h"
 
 namespace tools {
 
 // A level file as the game reads it, with the par each level stores. Reading goes through
-// the game's own loader, so a file the tools accept is one the game accepts.
+// the same reader and checks as the game's loader, so a file the tools accept is one the
+// game accepts.
 struct LevelFile {
   // The units one bottle holds in the game.
-  static constexpr int kCapacity = content::BoardLook::kCapacity;
+  static constexpr int kCapacity = rules::Board::kDefaultCapacity;
 
   std::string path;
   // Each level's columns, the extra bottle's last; empty when there are errors.

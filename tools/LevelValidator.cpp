@@ -5,7 +5,7 @@
 #include <exception>
 #include <thread>
 
-#include "newscrepts/LevelReport.h"
+#include "rules/LevelReport.h"
 
 namespace tools {
 
@@ -22,7 +22,7 @@ FileCheck LevelValidator::check(const LevelFile& file) const {
   for (std::size_t i = 0; i < file.maps.size(); ++i) {
     LevelCheck& level =
         check.levels.emplace_back(LevelCheck{static_cast<int>(i) + 1, file.maps[i], results[i]});
-    LevelReport report(file.path, i + 1, check.faults);
+    rules::LevelReport report(file.path, i + 1, check.faults);
     switch (level.result.status) {
       case rules::SolveStatus::Unsolvable:
         report.Add("cannot be won without the extra bottle");

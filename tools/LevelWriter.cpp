@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/WholeFile.h"
+#include "base/WholeFile.h"
 
 namespace tools {
 namespace {

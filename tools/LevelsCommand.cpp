@@ -4,7 +4,7 @@
 #include <array>
 #include <exception>
 
-#include "platform/Excerpt.h"
+#include "base/Excerpt.h"
 #include "tools/CommandStreams.h"
 #include "tools/GenerateCommand.h"
 #include "tools/SolveCommand.h"

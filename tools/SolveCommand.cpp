@@ -1,11 +1,11 @@
 #include "tools/SolveCommand.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/Excerpt.h"
-#include "platform/JsonMapper.h"
+#include "base/Excerpt.h"
+#include "base/JsonMapper.h"
+#include "base/JsonTree.h"
 #include "rules/Solver.h"
 #include "tools/CommandArgs.h"
 #include "tools/LevelFile.h"

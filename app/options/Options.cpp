@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "base/Excerpt.h"
 #include "newscrepts/PlayerSettings.h"
-#include "platform/Excerpt.h"
 #include "platform/ScriptRunner.h"
 
 namespace app {

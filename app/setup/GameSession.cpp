@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "advertising/AdScriptCommands.h"
-#include "advertising/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "app/setup/ObjectScriptCommands.h"
 #include "content/art/ArtCatalogue.h"
 #include "content/hud/HudScriptCommands.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/WholeFile.h"
+#include "base/WholeFile.h"
 
 namespace app {
 

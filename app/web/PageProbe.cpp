@@ -2,9 +2,9 @@
 
 #include <emscripten.h>
 
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/JsonTree.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Level_Manager.h"

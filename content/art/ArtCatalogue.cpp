@@ -6,7 +6,7 @@
 #include "content/art/PromoArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/UiColors.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace content {
 

@@ -1,11 +1,14 @@
 #include "content/art/BoardArt.h"
 
 #include "content/art/BottleGeometry.h"
-#include "content/art/Canvas.h"
+#include "engine/paint/Canvas.h"
 
 namespace content {
 
+using engine::Canvas;
 using engine::Color;
+using engine::Paint;
+using engine::Shape;
 using engine::Vec2;
 using G = BottleGeometry;
 

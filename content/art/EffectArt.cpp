@@ -1,10 +1,13 @@
 #include "content/art/EffectArt.h"
 
-#include "content/art/Canvas.h"
+#include "engine/paint/Canvas.h"
 
 namespace content {
 
+using engine::Canvas;
 using engine::Color;
+using engine::Paint;
+using engine::Shape;
 using engine::Vec2;
 
 namespace {

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/art/Canvas.h"
+#include "engine/paint/Canvas.h"
 
 namespace content {
 
+using engine::Canvas;
 using engine::Color;
+using engine::Paint;
+using engine::Shape;
 using engine::Vec2;
 
 namespace {

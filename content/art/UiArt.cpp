@@ -2,11 +2,14 @@
 
 #include <cstddef>
 
-#include "content/art/Canvas.h"
+#include "engine/paint/Canvas.h"
 
 namespace content {
 
+using engine::Canvas;
 using engine::Color;
+using engine::Paint;
+using engine::Shape;
 using engine::Vec2;
 
 namespace {

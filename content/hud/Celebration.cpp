@@ -7,13 +7,16 @@
 #include <string>
 
 #include "content/Palette.h"
-#include "content/hud/ConfettiBurst.h"
+#include "components/hud/ConfettiBurst.h"
 #include "content/scenes/GameAssets.h"
 #include "platform/Entity.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 
 namespace content {
+
+using components::ConfettiBurst;
+
 namespace {
 
 constexpr int kConfetti = 100;

@@ -5,7 +5,7 @@
 
 #include "content/Palette.h"
 #include "content/art/BottleGeometry.h"
-#include "content/menu/CardDots.h"
+#include "components/menu/CardDots.h"
 #include "content/menu/ContinueOffer.h"
 #include "content/menu/MenuLook.h"
 #include "content/menu/MusicToggle.h"
@@ -19,6 +19,9 @@
 #include "platform/World.h"
 
 namespace content {
+
+using components::CardDots;
+
 namespace {
 
 using namespace menu_look;

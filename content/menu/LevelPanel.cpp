@@ -1,9 +1,9 @@
 #include "content/menu/LevelPanel.h"
 
 #include "content/ui/ClickSound.h"
-#include "content/menu/LevelPanelHeading.h"
+#include "components/menu/LevelPanelHeading.h"
 #include "content/menu/MenuLook.h"
-#include "content/menu/OpenTilePulse.h"
+#include "components/menu/OpenTilePulse.h"
 #include "content/menu/WideGrid.h"
 #include "content/panels/PanelLook.h"
 #include "newscrepts/TileUI.h"
@@ -14,6 +14,10 @@
 #include "platform/UiScrollView.h"
 
 namespace content {
+
+using components::LevelPanelHeading;
+using components::OpenTilePulse;
+
 namespace {
 
 using namespace menu_look;

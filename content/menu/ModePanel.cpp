@@ -3,13 +3,16 @@
 #include <string>
 
 #include "content/menu/MenuLook.h"
-#include "content/menu/ModeButton.h"
+#include "components/menu/ModeButton.h"
 #include "content/panels/PanelLook.h"
 #include "newscrepts/GameMode.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
 namespace content {
+
+using components::ModeButton;
+
 namespace {
 
 using namespace menu_look;

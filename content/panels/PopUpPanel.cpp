@@ -2,13 +2,16 @@
 
 #include <string>
 
-#include "content/panels/CentredRow.h"
+#include "components/panels/CentredRow.h"
 #include "content/panels/PanelLook.h"
 #include "platform/UiGridLayout.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
 namespace content {
+
+using components::CentredRow;
+
 namespace {
 
 constexpr engine::Vec2 kCard{920, 800};

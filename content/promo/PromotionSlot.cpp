@@ -3,16 +3,19 @@
 #include <array>
 #include <string>
 
-#include "advertising/BuildSettings.h"
 #include "content/art/PromoArt.h"
+#include "settings/BuildSettings.h"
 #include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
-#include "content/promo/PopInOnShow.h"
+#include "components/promo/PopInOnShow.h"
 #include "content/promo/PromotedName.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
 namespace content {
+
+using components::PopInOnShow;
+
 namespace {
 
 using namespace menu_look;

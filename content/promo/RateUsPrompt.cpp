@@ -4,11 +4,14 @@
 
 #include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
-#include "content/promo/PopInOnShow.h"
+#include "components/promo/PopInOnShow.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
 namespace content {
+
+using components::PopInOnShow;
+
 namespace {
 
 using namespace menu_look;

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/art/BottleGeometry.h"
 #include "platform/Vec2.h"
+#include "rules/Board.h"
 
 namespace content {
 
@@ -17,7 +18,7 @@ struct BoardLook {
   // Where a pouring bottle waits before it tilts, in the target's frame: beside it, its
   // foot just above the target's rim.
   static constexpr engine::Vec2 kNearOffset{1.6f, 3.4f};
-  static constexpr int kCapacity = 4;
+  static constexpr int kCapacity = rules::Board::kDefaultCapacity;
   // The camera looks at the middle of a bottle standing in a row (a row stands one unit
   // below the board's origin); in portrait the pour's arc and the controls above fit too.
   static constexpr float kCameraHeight =

@@ -2,17 +2,17 @@
 
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "base/JsonTree.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/Res_Manager.h"
 #include "platform/BoxArea.h"
-#include "platform/Excerpt.h"
+#include "base/Excerpt.h"
 #include "platform/Input.h"
-#include "platform/JsonMapper.h"
+#include "base/JsonMapper.h"
 #include "platform/World.h"
 
 namespace content {

@@ -8,7 +8,7 @@
 #include "content/art/BottleGeometry.h"
 #include "content/scenes/BoardLook.h"
 #include "content/scenes/GameAssets.h"
-#include "content/scenes/SparkleBurst.h"
+#include "components/scenes/SparkleBurst.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Bottle_Liquid.h"
 #include "platform/AudioSource.h"
@@ -19,6 +19,9 @@
 #include "platform/World.h"
 
 namespace content {
+
+using components::SparkleBurst;
+
 namespace {
 
 using Geometry = BottleGeometry;

@@ -4,7 +4,7 @@
 #include "content/Palette.h"
 #include "content/panels/SharedPanels.h"
 #include "content/scenes/BoardLook.h"
-#include "content/scenes/ClipArrival.h"
+#include "components/scenes/ClipArrival.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameManager.h"
@@ -17,6 +17,9 @@
 #include "platform/Log.h"
 
 namespace content {
+
+using components::ClipArrival;
+
 namespace {
 
 std::filesystem::path& folder() {

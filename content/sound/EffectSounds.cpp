@@ -6,13 +6,20 @@
 #include <numbers>
 #include <vector>
 
-#include "content/sound/Noise.h"
-#include "content/sound/Reverb.h"
-#include "content/sound/SoundBuffer.h"
-#include "content/sound/StateVariableFilter.h"
-#include "content/sound/Tone.h"
+#include "engine/synth/Noise.h"
+#include "engine/synth/Reverb.h"
+#include "engine/synth/SoundBuffer.h"
+#include "engine/synth/StateVariableFilter.h"
+#include "engine/synth/Tone.h"
 
 namespace content {
+
+using engine::Noise;
+using engine::Reverb;
+using engine::SoundBuffer;
+using engine::StateVariableFilter;
+using engine::Tone;
+using engine::note_hz;
 
 namespace {
 

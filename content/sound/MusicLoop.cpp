@@ -4,15 +4,24 @@
 #include <cmath>
 #include <vector>
 
-#include "content/sound/Envelope.h"
-#include "content/sound/Noise.h"
-#include "content/sound/Pluck.h"
-#include "content/sound/Reverb.h"
-#include "content/sound/SoundBuffer.h"
-#include "content/sound/Tone.h"
-#include "content/sound/Wavetable.h"
+#include "engine/synth/Envelope.h"
+#include "engine/synth/Noise.h"
+#include "engine/synth/Pluck.h"
+#include "engine/synth/Reverb.h"
+#include "engine/synth/SoundBuffer.h"
+#include "engine/synth/Tone.h"
+#include "engine/synth/Wavetable.h"
 
 namespace content {
+
+using engine::Envelope;
+using engine::Noise;
+using engine::Reverb;
+using engine::SoundBuffer;
+using engine::Tone;
+using engine::Wavetable;
+using engine::note_hz;
+using engine::pluck;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "content/sound/EffectSounds.h"
 #include "content/sound/MusicLoop.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Log.h"
 
 namespace engine {

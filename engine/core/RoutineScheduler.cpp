@@ -1,4 +1,4 @@
-#include "engine/core/RoutineScheduler.h"
+#include "platform/RoutineScheduler.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/Component.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 

@@ -1,7 +1,7 @@
 #include "platform/TextAsset.h"
 
 #include "platform/AssetError.h"
-#include "platform/WholeFile.h"
+#include "base/WholeFile.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Lifecycle.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/sdl/FrameCapture.h"
+#include "engine/sdl_draw/FrameCapture.h"
 #include "platform/DrawList.h"
 #include "platform/Image.h"
 #include "platform/World.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Log.h"
 #include "platform/SpriteDrawSource.h"
 

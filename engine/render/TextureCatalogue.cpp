@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/Excerpt.h"
+#include "base/Excerpt.h"
 #include "platform/Script.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Excerpt.h"
+#include "base/Excerpt.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/World.h"

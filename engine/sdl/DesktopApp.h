@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/sdl/FrameCapture.h"
 #include "engine/sdl/RendererChoice.h"
+#include "engine/sdl_draw/FrameCapture.h"
 #include "engine/sdl/SdlWindow.h"
 #include "platform/Color.h"
 #include "platform/DrawList.h"

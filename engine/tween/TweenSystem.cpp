@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Entity.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"

@@ -1,6 +1,6 @@
 #include "newscrepts/MainMenu/MMenuPanel.h"
 
-#include "advertising/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "newscrepts/MainMenu/GameModPanel.h"
 #include "newscrepts/MainMenu/UI_Manager.h"
 #include "platform/Log.h"

@@ -1,6 +1,6 @@
 #include "newscrepts/MainMenu/UI_Manager.h"
 
-#include "advertising/BuildSettings.h"
+#include "settings/BuildSettings.h"
 #include "platform/UrlOpener.h"
 
 namespace MainMenu {

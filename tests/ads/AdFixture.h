@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "advertising/Ads_Manager.h"
-#include "advertising/BuildSettings.h"
+#include "base/JsonTree.h"
+#include "settings/BuildSettings.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"

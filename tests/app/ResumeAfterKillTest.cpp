@@ -6,9 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/JsonTree.h"
 #include "tests/app/GameProcess.h"
 #include "tests/support/LogWatcher.h"
 

@@ -8,7 +8,7 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/art/BottleGeometry.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

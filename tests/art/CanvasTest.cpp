@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/art/Canvas.h"
+#include "engine/paint/Canvas.h"
 
 namespace {
 
-using content::Canvas;
-using content::Paint;
-using content::Shape;
+using engine::Canvas;
+using engine::Paint;
+using engine::Shape;
 using engine::Color;
 using engine::Vec2;
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "content/sound/Reverb.h"
-#include "content/sound/SoundBuffer.h"
+#include "engine/synth/Reverb.h"
+#include "engine/synth/SoundBuffer.h"
 
 namespace {
 
-using content::SoundBuffer;
+using engine::SoundBuffer;
 
 double seconds(int frames) { return static_cast<double>(frames) / SoundBuffer::kRate; }
 
@@ -53,7 +53,7 @@ TEST(Reverb, ALoopHearsTheTailOfItsOwnEnd) {
     SoundBuffer b(0.5, 2, looping);
     const std::vector<float> click = {1.0f};
     b.mix(b.frames() - 100, click, b.pan(0));
-    content::Reverb(1.0f, 0.8f, 0.3f).apply(b, 0.5f);
+    engine::Reverb(1.0f, 0.8f, 0.3f).apply(b, 0.5f);
     float start = 0;
     for (int f = 0; f < 4000; ++f) start = std::max(start, std::abs(b.at(f, 0)));
     if (looping) {

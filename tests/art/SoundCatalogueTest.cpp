@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/sound/SoundCatalogue.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "content/scenes/BoardTemplates.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Level.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/World.h"
 #include "tests/support/Harness.h"
 

@@ -1,8 +1,8 @@
 // The board's play-script commands, run the way ./play runs a script.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 
+#include "base/JsonTree.h"
 #include "content/scenes/BoardScriptCommands.h"
 #include "content/scenes/MainScene.h"
 #include "newscrepts/GameManager.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/WholeFile.h"
+#include "base/WholeFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderListing.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/hud/Celebration.h"
-#include "content/hud/ConfettiBurst.h"
+#include "components/hud/ConfettiBurst.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/Time.h"
@@ -18,7 +18,7 @@ class Burst : public ::testing::Test {
     burst = h.world().spawn(content::celebration_template(), {1, 2, 0});
     h.frames(1);
   }
-  content::ConfettiBurst& component() { return *burst->get<content::ConfettiBurst>(); }
+  components::ConfettiBurst& component() { return *burst->get<components::ConfettiBurst>(); }
   // The particles' average distance from the burst's centre and their average height above
   // it, in burst units.
   std::pair<float, float> spread() {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "base/JsonTree.h"
 #include "newscrepts/ResumeOffer.h"
 #include "newscrepts/ResumeStore.h"
 #include "tests/hud/HudSession.h"

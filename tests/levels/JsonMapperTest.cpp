@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 
-#include "platform/JsonMapper.h"
+#include "base/JsonMapper.h"
+#include "base/JsonTree.h"
 
 using engine::JsonError;
 using engine::JsonMapper;

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "advertising/Ads_Manager.h"
-#include "advertising/BuildSettings.h"
 #include "content/panels/SharedPanels.h"
+#include "settings/BuildSettings.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/ads/SimulatedAdNetwork.h"

@@ -6,7 +6,7 @@
 
 #include "content/panels/PopUpPanel.h"
 #include "platform/DrawList.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "tests/panels/SharedPanelsFixture.h"

@@ -8,7 +8,7 @@
 #include "newscrepts/Show_Hid.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "tests/panels/ShowStateNames.h"
 #include "tests/support/Harness.h"
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "advertising/BuildSettings.h"
+#include "base/JsonTree.h"
+#include "settings/BuildSettings.h"
 #include "content/promo/Promotions.h"
 #include "engine/url/HeadlessUrlOpener.h"
 #include "newscrepts/MainMenu/MMenuPanel.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/sdl_draw/SoftwareCanvas.h"
 #include "platform/TextureCatalogue.h"
 #include "tests/render/RenderScene.h"
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/FramePrefix.h"
+#include "engine/sdl_draw/FramePrefix.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/sdl/DrawListPainter.h"
-#include "engine/sdl/SdlHandles.h"
-#include "engine/sdl/SdlLibrary.h"
-#include "engine/sdl/SoftwareCanvas.h"
+#include "engine/sdl_draw/DrawListPainter.h"
+#include "engine/sdl_draw/SdlHandles.h"
+#include "engine/sdl_draw/SdlLibrary.h"
+#include "engine/sdl_draw/SoftwareCanvas.h"
 #include "platform/TextureCatalogue.h"
 
 using engine::Color;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/BoxArea.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextureCatalogue.h"

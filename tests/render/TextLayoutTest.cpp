@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/TextLayout.h"
+#include "engine/sdl_draw/TextLayout.h"
 
 using engine::TextAlign;
 using engine::TextLayout;

@@ -41,17 +41,17 @@ TEST(GeneratorConfig, ReadsEachModesSettingsInFileOrder) {
   EXPECT_EQ(config.find("Hard"), nullptr);
   const GeneratorConfig::Mode* normal = config.find("Normal");
   ASSERT_NE(normal, nullptr);
-  EXPECT_EQ(normal->seed, 18446744073709551615u);
-  EXPECT_EQ(normal->settings._TGRange.x, 5);
-  EXPECT_EQ(normal->settings._TSRange.y, 20);
-  EXPECT_EQ(normal->settings._TLCount, 40);
+  EXPECT_EQ(normal->settings.seed, 18446744073709551615u);
+  EXPECT_EQ(normal->settings.colours.x, 5);
+  EXPECT_EQ(normal->settings.scramble.y, 20);
+  EXPECT_EQ(normal->settings.count, 40);
 
   const rules::GeneratorSettings settings = GeneratorConfig::to_settings(*normal);
   EXPECT_EQ(settings.colours.y, 9);
   EXPECT_EQ(settings.empties.x, 2);
   EXPECT_EQ(settings.scramble.x, 3);
   EXPECT_EQ(settings.count, 40);
-  EXPECT_EQ(settings.seed, normal->seed);
+  EXPECT_EQ(settings.seed, normal->settings.seed);
   EXPECT_EQ(settings.capacity, 4);
   EXPECT_EQ(settings.palette_size, 12);
 }

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "base/JsonTree.h"
 #include "tools/LevelWriter.h"
 
 using tools::LevelWriter;

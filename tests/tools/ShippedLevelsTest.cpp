@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/JsonTree.h"
 #include "content/Palette.h"
 #include "content/scenes/BoardLook.h"
 #include "newscrepts/LevelFileLoader.h"

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
-
-#include <nlohmann/json.hpp>
 #include <regex>
 
+#include "base/JsonTree.h"
 #include "tests/rules/Replay.h"
 #include "tests/tools/LevelsCommandRun.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "newscrepts/Linq_Extensions.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Random.h"
 
 using engine::Random;

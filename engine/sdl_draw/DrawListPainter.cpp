@@ -1,0 +1,117 @@
+#include "engine/sdl_draw/DrawListPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace engine {
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color to_sdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+bool software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool upright(const QuadCommand& q) {
+  return q.corners[0].y == q.corners[1].y && q.corners[2].y == q.corners[3].y &&
+         q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x;
+}
+
+}  // namespace
+
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), text_(renderer), snap_upright_(software(renderer)) {}
+
+void DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surface* target) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // Whatever SDL still has queued must land before the pixels are written or read directly.
+  if (prefix) SDL_RenderFlush(renderer_);
+  const std::size_t first = prefix ? prefix->restore(list, target) : 0;
+  if (first == 0) {
+    const SDL_Color bg = to_sdl(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+  // Kept again only when more of the list has settled than the kept pixels cover.
+  const std::size_t settled = prefix ? prefix->settled(list) : 0;
+  const std::size_t keep_at = settled > first ? settled : list.commands.size() + 1;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  batch_clip_.reset();
+  for (std::size_t i = first; i < list.commands.size(); ++i) {
+    if (i == keep_at) {
+      flush();
+      SDL_RenderFlush(renderer_);
+      prefix->keep(list, i, target);
+    }
+    const DrawCommand& command = list.commands[i];
+    if (const auto* q = std::get_if<QuadCommand>(&command)) {
+      add_quad(*q);
+    } else {
+      const auto& t = std::get<TextCommand>(command);
+      flush();
+      apply_clip(t.clip);
+      text_.draw(t);
+    }
+  }
+  flush();
+  if (keep_at == list.commands.size()) {
+    SDL_RenderFlush(renderer_);
+    prefix->keep(list, keep_at, target);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_.end_frame();
+  if (prefix) prefix->painted(list);
+}
+
+void DrawListPainter::add_quad(const QuadCommand& q) {
+  if (q.color.a <= 0) return;
+  SDL_Texture* texture = nullptr;
+  if (!q.texture.empty()) {
+    texture = textures_.get(q.texture);
+    if (!texture) return;
+  }
+  if (!vertices_.empty() && (texture != batch_texture_ || q.clip != batch_clip_)) flush();
+  batch_texture_ = texture;
+  batch_clip_ = q.clip;
+  const SDL_Color c = to_sdl(q.color);
+  const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+  const int first = static_cast<int>(vertices_.size());
+  const bool snap = snap_upright_ && upright(q);
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 at = snap ? Vec2{std::round(q.corners[i].x), std::round(q.corners[i].y)} : q.corners[i];
+    vertices_.push_back({{at.x, at.y}, c, uv[i]});
+  }
+  for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+}
+
+void DrawListPainter::flush() {
+  if (vertices_.empty()) return;
+  apply_clip(batch_clip_);
+  SDL_RenderGeometry(renderer_, batch_texture_, vertices_.data(),
+                     static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+void DrawListPainter::apply_clip(const std::optional<ScreenRect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole pixels that the rectangle touches; an empty clip must still clip everything,
+  // and SDL reads a zero-sized rectangle as "no clipping", so it becomes one off-screen pixel.
+  const int x0 = static_cast<int>(std::floor(clip->x));
+  const int y0 = static_cast<int>(std::floor(clip->y));
+  const int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
+  const int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace engine

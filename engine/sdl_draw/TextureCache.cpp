@@ -1,0 +1,41 @@
+#include "engine/sdl_draw/TextureCache.h"
+
+#include "platform/Log.h"
+#include "platform/TextureCatalogue.h"
+
+namespace engine {
+
+SDL_Texture* TextureCache::get(std::string_view name) {
+  const std::uint64_t revision = TextureCatalogue::revision(name);
+  if (revision == 0) {
+    report(name, "Texture \"" + std::string(name) +
+                     "\" is not in the texture catalogue; it is not drawn (register it with "
+                     "TextureCatalogue::add)");
+    return nullptr;
+  }
+  const auto it = entries_.find(name);
+  if (it != entries_.end() && it->second.revision == revision) return it->second.texture.get();
+  return upload(name, revision);
+}
+
+SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision) {
+  const Image& image = *TextureCatalogue::image(name);
+  TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image.rgba.data(), image.width * 4)) {
+    report(name, "Texture \"" + std::string(name) + "\" could not be uploaded: " + sdl_error());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  Entry& e = entries_[std::string(name)];
+  e.texture = std::move(texture);
+  e.revision = revision;
+  return e.texture.get();
+}
+
+void TextureCache::report(std::string_view name, const std::string& text) {
+  if (reported_.emplace(name).second) Log::error(text);
+}
+
+}  // namespace engine
