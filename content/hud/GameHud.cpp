@@ -7,7 +7,9 @@
 #include "content/hud/KeyboardShortcuts.h"
 #include "content/hud/CompletePanel.h"
 #include "content/hud/HudControls.h"
+#include "content/hud/HintGiver.h"
 #include "content/hud/HudLook.h"
+#include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Game_Panel.h"
@@ -26,7 +28,9 @@ using hud_look::kBarHeight;
 using hud_look::kEdge;
 
 constexpr float kPillWidth = 360;
-constexpr float kBottomPillWidth = 400;
+// Undo and the extra bottle keep their labelled pills at the ends of the bottom bar; redo and
+// the hint are round icon buttons just inside them, so all four fit a portrait phone.
+constexpr float kBottomPillWidth = 330;
 constexpr engine::Vec2 kBadge{250, kBarHeight};
 constexpr engine::Color kBadgeFace = engine::Color::hex(0x0b0f2e, 0.55f);
 constexpr engine::Vec2 kBadgeSize{84, 84};
@@ -58,16 +62,25 @@ engine::UiButton& bar_button(engine::Entity& bar, const std::string& name, float
   return button;
 }
 
+// A round icon button on a bar, its outer edge `inset` from the bar's end on `side`.
+engine::UiButton& bar_icon(engine::Entity& bar, const std::string& name, float side, float inset,
+                           const UiColors::Tint& tint, const std::string& icon,
+                           std::function<void()> action) {
+  engine::Entity& slot = hud_look::widget(bar, name + "Slot");
+  slot.get<engine::UiRect>()->place({side, 0.5f}, {side == 0 ? inset : -inset, 0},
+                                    {kBarHeight, kBarHeight});
+  engine::UiButton& button = panel_look::round_button(slot, tint, name, icon, true);
+  // A face big enough for a thumb on a small phone; the pills' faces fill their bar.
+  button.entity().get<engine::UiRect>()->stretch(kBarHeight * 0.14f);
+  button.entity().get<engine::UiRect>()->position = {0, -8};
+  button.add_listener(std::move(action));
+  return button;
+}
+
 engine::UiText& level_badge(engine::Entity& top) {
   engine::Entity& badge = hud_look::widget(top, "LevelBadge");
   badge.get<engine::UiRect>()->place({0.5f, 0.5f}, {0, 0}, kBadge);
-  const engine::Sprite face = sprite_of("panel");
-  auto& image = badge.add<engine::UiImage>("panel", kBadgeFace);
-  image.slice = engine::UiImage::Slice{
-      {static_cast<float>(face.slice) / static_cast<float>(face.texture_width),
-       static_cast<float>(face.slice) / static_cast<float>(face.texture_height)},
-      56};
-  image.catches_clicks = false;
+  hud_look::panel_face(badge, kBadgeFace, 56);
   engine::Entity& text = hud_look::widget(badge, "LevelText");
   text.get<engine::UiRect>()->stretch(8);
   auto& words = text.add<engine::UiText>("", 54, engine::Color::white());
@@ -133,7 +146,16 @@ void build_game_hud(engine::World& world) {
         if (const auto board = Level_Manager::Instance()) board->showwww();
       }));
   ad_badge(controls.extraBottle->entity());
-  controls.bottomButtonsWidth = 2 * (kEdge + kBottomPillWidth + kEdge);
+  const float inner = kBottomPillWidth + kEdge;
+  controls.redo = engine::make_ref(bar_icon(bottom, "RedoButton", 0, inner, blue, "icon_redo",
+                                            on_panel(&Game_Panel::OnClickRedo)));
+  auto& hints = canvas.add<HintGiver>();
+  controls.hint = engine::make_ref(bar_icon(bottom, "HintButton", 1, inner, orange, "icon_hint",
+                                            [giver = engine::make_ref(hints)] {
+                                              if (giver) giver->RequestHint();
+                                            }));
+  hints.Build(root);
+  controls.bottomButtonsWidth = 2 * (kEdge + inner + kBarHeight + kEdge);
 
   engine::Entity& hint = hud_look::widget(root, "TutorialText");
   auto& hint_rect = *hint.get<engine::UiRect>();

@@ -1,8 +1,12 @@
 #include "content/hud/HudScriptCommands.h"
 
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "content/hud/HintGiver.h"
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Res_Manager.h"
 #include "platform/Entity.h"
@@ -71,12 +75,39 @@ void expect_progress(const ScriptLine& line) {
                         std::to_string(completed) + ", not " + line.args[1]);
 }
 
+// Waits for the search, so that a script's outcome does not depend on the machine's speed.
+void hint(const ScriptLine&) {
+  const engine::Ref<engine::Entity> canvas = engine::World::current().find_any("Canvas");
+  const engine::Ref<HintGiver> giver = canvas ? canvas->get<HintGiver>() : nullptr;
+  if (!giver) throw ScriptFailure("no game scene is showing; start a level first");
+  const std::optional<Advice> advice = giver->HintNow();
+  if (!advice) throw ScriptFailure("the bottles are still moving; wait before asking for a hint");
+  nlohmann::ordered_json line;
+  switch (advice->kind) {
+    case Advice::Kind::Pour:
+      line["hint"] = {{"from", advice->pour.from}, {"to", advice->pour.to}};
+      break;
+    case Advice::Kind::DeadEnd:
+      line["hint"] = nullptr;
+      line["dead_end"] = true;
+      line["undo"] = advice->undo < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(advice->undo);
+      break;
+    case Advice::Kind::Won:
+    case Advice::Kind::Unknown:
+      line["hint"] = nullptr;
+      line["dead_end"] = false;
+      break;
+  }
+  std::printf("%s\n", line.dump().c_str());
+}
+
 }  // namespace
 
 void add_hud_commands(engine::ScriptGrammar& grammar) {
   using A = engine::ScriptArg;
   grammar.define("expect-text", {A::Word, A::Text}, expect_text);
   grammar.define("expect-progress", {A::Word, A::Integer}, expect_progress);
+  grammar.define("hint", {}, hint);
 }
 
 }  // namespace content

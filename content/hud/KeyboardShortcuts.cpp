@@ -1,10 +1,12 @@
 #include "content/hud/KeyboardShortcuts.h"
 
+#include "content/hud/HintGiver.h"
 #include "newscrepts/Game_Panel.h"
 #include "newscrepts/Pause_Pan.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/Entity.h"
 #include "platform/Input.h"
+#include "platform/World.h"
 
 namespace content {
 
@@ -21,10 +23,19 @@ void KeyboardShortcuts::on_frame() {
       hud->pausecall();
     }
   }
-  // Undo only with the board in view: not under a panel.
-  if ((engine::Input::key_went_down("Z") || engine::Input::key_went_down("Backspace")) &&
-      !UIShared_Manager::ModalOpen())
+  // The board's keys only with the board in view: not under a panel.
+  if (UIShared_Manager::ModalOpen()) return;
+  using engine::Input;
+  const bool ctrl = Input::key_held("Left Ctrl") || Input::key_held("Right Ctrl");
+  const bool shift = Input::key_held("Left Shift") || Input::key_held("Right Shift");
+  const bool z = Input::key_went_down("Z");
+  if (Input::key_went_down("Y") || (z && ctrl && shift))
+    hud->OnClickRedo();
+  else if (z || Input::key_went_down("Backspace"))
     hud->OnClickUndo();
+  if (!Input::key_went_down("H")) return;
+  if (const engine::Ref<engine::Entity> canvas = world().find_any("Canvas"))
+    if (const engine::Ref<HintGiver> hints = canvas->get<HintGiver>()) hints->RequestHint();
 }
 
 }  // namespace content

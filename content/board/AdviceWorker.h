@@ -1,0 +1,53 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include "content/board/Advice.h"
+#include "content/board/Adviser.h"
+#include "rules/Board.h"
+
+namespace content {
+
+// Runs the adviser on a thread of its own, so that a long search never holds up a frame.
+// It works on the newest question only: asking again gives up the search under way.
+class AdviceWorker {
+ public:
+  struct Question {
+    rules::Board now;
+    // The boards undo reaches, the nearest first.
+    std::vector<rules::Board> history;
+  };
+
+  AdviceWorker();
+  AdviceWorker(const AdviceWorker&) = delete;
+  AdviceWorker& operator=(const AdviceWorker&) = delete;
+
+  // Queues `question` in place of any earlier one; the number names its answer.
+  std::uint64_t ask(Question question);
+  // The answer to question `id` once it is ready, waiting up to `wait` for it; nothing when
+  // it is not ready by then or a newer question has replaced it.
+  std::optional<Advice> answer(std::uint64_t id, std::chrono::milliseconds wait);
+
+ private:
+  void run(std::stop_token stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  std::optional<Question> pending_;
+  std::uint64_t asked_ = 0;
+  std::uint64_t answered_ = 0;
+  Advice answer_;
+  std::atomic<bool> cancel_{false};
+  Adviser adviser_;
+  // Last, so that it stops and joins before anything it uses is gone.
+  std::jthread thread_;
+};
+
+}  // namespace content

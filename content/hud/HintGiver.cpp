@@ -1,0 +1,187 @@
+#include "content/hud/HintGiver.h"
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+#include "content/board/BoardConverter.h"
+#include "content/hud/HudLook.h"
+#include "content/scenes/GameAssets.h"
+#include "newscrepts/Level_Manager.h"
+#include "platform/BoxArea.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/UiRect.h"
+#include "platform/World.h"
+
+namespace content {
+namespace {
+
+// Leaves a few milliseconds of the frame for everything else when the answer is not ready.
+constexpr std::chrono::milliseconds kFrameWait{12};
+constexpr double kToastSeconds = 3.0;
+constexpr float kPulseHertz = 1.2f;
+// The glow spreads a little beyond the bottle it marks.
+constexpr float kGlowSpread = 1.7f;
+constexpr engine::Color kGlowColour = engine::Color::hex(0xfff2a8);
+constexpr engine::Color kNoticeFace = engine::Color::hex(0x0b0f2e, 0.8f);
+constexpr engine::Color kNoticeWords = engine::Color::hex(0xfff4d6);
+
+// A dark rounded panel of `size` with wrapped text, `y` below the top (or above the bottom
+// when negative) of `parent`, hidden.
+engine::UiText& notice(engine::Entity& parent, const std::string& name, float y,
+                       engine::Vec2 size, engine::Ref<engine::Entity>& shown) {
+  engine::Entity& e = hud_look::widget(parent, name);
+  e.get<engine::UiRect>()->place({0.5f, y < 0 ? 1.0f : 0.0f}, {0, y}, size);
+  hud_look::panel_face(e, kNoticeFace, 40);
+  engine::Entity& text = hud_look::widget(e, name + "Text");
+  text.get<engine::UiRect>()->stretch(28);
+  auto& words = text.add<engine::UiText>("", hud_look::kLabelSize, kNoticeWords);
+  words.wrap = true;
+  e.set_active(false);
+  shown = e.ref();
+  return words;
+}
+
+std::string pours(int n) { return std::to_string(n) + (n == 1 ? " pour" : " pours"); }
+
+}  // namespace
+
+std::string HintGiver::ToastText(const Advice& advice) {
+  if (advice.kind == Advice::Kind::Unknown)
+    return "Too many ways to try: the hint cannot tell whether this board can still be won";
+  if (advice.undo < 0) return "No way to win from here, not even from the first pour";
+  return "No way to win from here: undo " + pours(advice.undo);
+}
+
+void HintGiver::Build(engine::Entity& hud) {
+  using hud_look::kBannerRoom;
+  using hud_look::kBarHeight;
+  using hud_look::kEdge;
+  toastText_ = engine::make_ref(notice(hud, "HintToast", -(2 * kEdge + kBarHeight + kBannerRoom + 40),
+                                       {860, 170}, toast_));
+}
+
+void HintGiver::on_start() {
+  worker_ = std::make_unique<AdviceWorker>();
+  engine::Entity& glow = world().create("HintMarker");
+  auto& renderer = glow.add<engine::SpriteRenderer>(sprite_of("glow"), kGlowColour);
+  // Behind the glass, in front of the background.
+  renderer.set_order_in_layer(-1);
+  glow.set_active(false);
+  marker_ = engine::make_ref(renderer);
+}
+
+bool HintGiver::AskIfNew() {
+  const engine::Ref<Level_Manager> board = Level_Manager::Instance();
+  if (!board || !worker_) return false;
+  std::optional<rules::Board> now = BoardConverter::FromGame(*board);
+  if (!now) return false;
+  const std::size_t depth = board->UndoHistory().size();
+  if (asked_ && *asked_ == *now && askedDepth_ == depth) return true;
+  // The board changed: the player has acted on whatever was shown.
+  EndPulse();
+  known_.reset();
+  std::vector<rules::Board> history = BoardConverter::UndoBoards(*board, *now);
+  asked_ = *now;
+  askedDepth_ = depth;
+  question_ = worker_->ask({std::move(*now), std::move(history)});
+  return true;
+}
+
+void HintGiver::RequestHint() {
+  const engine::Ref<Level_Manager> board = Level_Manager::Instance();
+  if (!board || board->CurrentState() != Level_Manager::State::Playing) return;
+  board->MarkHintUsed();
+  hintWanted_ = true;
+  if (!AskIfNew()) return;
+  if (!known_) known_ = worker_->answer(question_, kFrameWait);
+  if (known_) Show(*known_);
+}
+
+std::optional<Advice> HintGiver::HintNow() {
+  const engine::Ref<Level_Manager> board = Level_Manager::Instance();
+  if (!board) return std::nullopt;
+  if (board->CurrentState() != Level_Manager::State::Playing) return Advice{Advice::Kind::Won, {}, -1};
+  board->MarkHintUsed();
+  if (!AskIfNew()) return std::nullopt;
+  while (!known_) known_ = worker_->answer(question_, std::chrono::seconds(1));
+  Show(*known_);
+  return known_;
+}
+
+void HintGiver::on_frame() {
+  const engine::Ref<Level_Manager> board = Level_Manager::Instance();
+  if (!board) return;
+  if (board->CurrentState() != Level_Manager::State::Playing) {
+    EndPulse();
+    hintWanted_ = false;
+  } else {
+    Pulse();
+    if (AskIfNew()) {
+      if (!known_) known_ = worker_->answer(question_, std::chrono::milliseconds(0));
+      if (known_ && hintWanted_) Show(*known_);
+    }
+  }
+  if (toast_ && toast_->active_self() && engine::Time::unscaled_now() >= toastUntil_)
+    toast_->set_active(false);
+}
+
+void HintGiver::Show(const Advice& advice) {
+  hintWanted_ = false;
+  const engine::Ref<Level_Manager> board = Level_Manager::Instance();
+  if (!board) return;
+  switch (advice.kind) {
+    case Advice::Kind::Won: return;
+    case Advice::Kind::DeadEnd:
+    case Advice::Kind::Unknown:
+      if (!toast_) return;
+      toastText_->text = ToastText(advice);
+      toast_->set_active(true);
+      toastUntil_ = engine::Time::unscaled_now() + kToastSeconds;
+      return;
+    case Advice::Kind::Pour: break;
+  }
+  const auto& holders = board->Holders();
+  source_ = holders.at(static_cast<std::size_t>(advice.pour.from));
+  target_ = holders.at(static_cast<std::size_t>(advice.pour.to));
+  for (const auto& h : holders)
+    if (h && h->IsPen() && h != source_) h->_ClcPending();
+  if (!source_->IsPen()) source_->StartPending();
+  pulseFrame_ = engine::Time::frame();
+  pulseStart_ = engine::Time::unscaled_now();
+  if (marker_) marker_->entity().set_active(true);
+  Pulse();
+}
+
+void HintGiver::Pulse() {
+  if (!target_) return;
+  const engine::Ref<Level_Manager> board = Level_Manager::Instance();
+  const bool tapped = engine::Time::frame() != pulseFrame_ && engine::Input::pointer_went_down();
+  if (!board || board->_IsTra || !source_ || !source_->IsPen() || tapped) {
+    EndPulse();
+    return;
+  }
+  const engine::Ref<engine::BoxArea> area = target_->entity().get<engine::BoxArea>();
+  if (!marker_ || !area) return;
+  const engine::Bounds box = area->bounds();
+  const engine::Bounds picture = marker_->local_bounds();
+  const engine::Vec3 size = box.max() - box.min();
+  const engine::Vec3 own = picture.max() - picture.min();
+  const float scale = kGlowSpread * std::max(size.x / own.x, size.y / own.y);
+  engine::Transform& at = marker_->transform();
+  at.set_position({box.center.x, box.center.y, 0});
+  at.set_local_scale({scale * 0.6f, scale, 1});
+  const auto t = static_cast<float>(engine::Time::unscaled_now() - pulseStart_);
+  engine::Color colour = kGlowColour;
+  colour.a = 0.75f + 0.25f * std::sin(2 * std::numbers::pi_v<float> * kPulseHertz * t);
+  marker_->set_color(colour);
+}
+
+void HintGiver::EndPulse() {
+  source_ = {};
+  target_ = {};
+  if (marker_) marker_->entity().set_active(false);
+}
+
+}  // namespace content

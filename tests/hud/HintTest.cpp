@@ -1,0 +1,88 @@
+// The hint control, the dead-end banner and the board's keys for them, on the game scene.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "content/hud/HintGiver.h"
+#include "platform/Input.h"
+#include "platform/UiButton.h"
+#include "tests/hud/HudSession.h"
+
+namespace {
+
+using content::HintGiver;
+using hud_test::HudSession;
+
+void pour(HudSession& s, int from, int to) {
+  s.h().tap(s.screen_of(from));
+  s.h().frames(12);
+  s.h().tap(s.screen_of(to));
+  s.h().seconds(1.5f);
+}
+
+// The search runs beside the frames; gives it real time to answer.
+bool shown_soon(HudSession& s, const char* name) {
+  for (int k = 0; k < 400 && !s.named(name).active_self(); ++k) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    s.h().frames(1);
+  }
+  return s.named(name).active_self();
+}
+
+void press(HudSession& s, std::initializer_list<const char*> held, const char* key) {
+  for (const char* k : held) engine::Input::feed_key(k, true);
+  engine::Input::feed_key(key, true);
+  s.h().frames(1);
+  engine::Input::feed_key(key, false);
+  for (const char* k : held) engine::Input::feed_key(k, false);
+  s.h().frames(1);
+}
+
+TEST(Hint, LiftsTheSourceAndMarksTheTargetUntilThePlayerTaps) {
+  HudSession s({.shipped_levels = true});
+  s.play(GameMode::Easy, 1);
+  EXPECT_FALSE(s.board().HintUsed());
+  ASSERT_TRUE(s.click("HintButton"));
+  ASSERT_TRUE(shown_soon(s, "HintMarker"));
+  s.h().seconds(0.5f);
+  // Easy 1 is [0,3,3,3] [3,0,0,0] [] []: its shortest line starts with 0 into 2.
+  EXPECT_TRUE(s.board().Holders()[0]->IsPen());
+  EXPECT_TRUE(s.board().HintUsed());
+  EXPECT_FALSE(s.board()._IsTra) << "a hint never pours by itself";
+  const engine::Vec3 glow = s.named("HintMarker").transform().position();
+  EXPECT_NEAR(glow.x, s.board().Holders()[2]->transform().position().x, 1e-3);
+
+  s.h().tap(s.screen_of(2));
+  EXPECT_FALSE(s.named("HintMarker").active_self());
+  s.h().seconds(1.5f);
+  EXPECT_TRUE(s.board().HaveUndo());
+}
+
+TEST(Hint, TheKeysAskForAHintAndRedoWhatUndoTookBack) {
+  HudSession s({.shipped_levels = true});
+  s.play(GameMode::Easy, 1);
+  pour(s, 0, 2);
+  const auto redo = s.named("RedoButton").get<engine::UiButton>();
+  EXPECT_FALSE(redo->interactable);
+  press(s, {}, "Z");
+  s.h().seconds(0.5f);
+  EXPECT_TRUE(redo->interactable);
+  press(s, {}, "Y");
+  s.h().seconds(1.5f);
+  EXPECT_TRUE(s.board().HaveUndo());
+  EXPECT_FALSE(s.board().HaveRedo());
+  press(s, {}, "Z");
+  s.h().seconds(0.5f);
+  // With Ctrl and Shift held, Z pours again instead of taking back.
+  press(s, {"Left Ctrl", "Left Shift"}, "Z");
+  s.h().seconds(1.5f);
+  EXPECT_TRUE(s.board().HaveUndo());
+  EXPECT_FALSE(s.board().HaveRedo());
+
+  press(s, {}, "H");
+  EXPECT_TRUE(shown_soon(s, "HintMarker"));
+  EXPECT_TRUE(s.board().HintUsed());
+}
+
+}  // namespace
