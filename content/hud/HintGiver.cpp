@@ -8,6 +8,7 @@
 #include "content/hud/HudLook.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Level_Manager.h"
+#include "newscrepts/Ppref_Manager.h"
 #include "platform/BoxArea.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
@@ -54,12 +55,20 @@ std::string HintGiver::ToastText(const Advice& advice) {
   return "No way to win from here: undo " + pours(advice.undo);
 }
 
+std::string HintGiver::DeadEndText(const Advice& advice) {
+  const std::string line = "No moves lead to a win. Undo or restart.";
+  if (advice.undo < 0) return line;
+  return line + "\nUndo " + pours(advice.undo) + " to reach a board that can be won";
+}
+
 void HintGiver::Build(engine::Entity& hud) {
   using hud_look::kBannerRoom;
   using hud_look::kBarHeight;
   using hud_look::kEdge;
   toastText_ = engine::make_ref(notice(hud, "HintToast", -(2 * kEdge + kBarHeight + kBannerRoom + 40),
                                        {860, 170}, toast_));
+  bannerText_ = engine::make_ref(
+      notice(hud, "DeadEndBanner", 2 * kEdge + kBarHeight + 30, {900, 190}, banner_));
 }
 
 void HintGiver::on_start() {
@@ -81,7 +90,9 @@ bool HintGiver::AskIfNew() {
   if (asked_ && *asked_ == *now && askedDepth_ == depth) return true;
   // The board changed: the player has acted on whatever was shown.
   EndPulse();
+  if (banner_) banner_->set_active(false);
   known_.reset();
+  warn_ = Ppref_Manager::GetBool(kDeadEndKey, true);
   std::vector<rules::Board> history = BoardConverter::UndoBoards(*board, *now);
   asked_ = *now;
   askedDepth_ = depth;
@@ -106,6 +117,7 @@ std::optional<Advice> HintGiver::HintNow() {
   board->MarkHintUsed();
   if (!AskIfNew()) return std::nullopt;
   while (!known_) known_ = worker_->answer(question_, std::chrono::seconds(1));
+  ShowBanner(*known_);
   Show(*known_);
   return known_;
 }
@@ -116,15 +128,26 @@ void HintGiver::on_frame() {
   if (board->CurrentState() != Level_Manager::State::Playing) {
     EndPulse();
     hintWanted_ = false;
+    if (banner_) banner_->set_active(false);
   } else {
     Pulse();
     if (AskIfNew()) {
-      if (!known_) known_ = worker_->answer(question_, std::chrono::milliseconds(0));
+      if (!known_) {
+        known_ = worker_->answer(question_, std::chrono::milliseconds(0));
+        if (known_) ShowBanner(*known_);
+      }
       if (known_ && hintWanted_) Show(*known_);
     }
   }
   if (toast_ && toast_->active_self() && engine::Time::unscaled_now() >= toastUntil_)
     toast_->set_active(false);
+}
+
+void HintGiver::ShowBanner(const Advice& advice) {
+  if (!banner_) return;
+  const bool show = warn_ && advice.kind == Advice::Kind::DeadEnd;
+  if (show && bannerText_) bannerText_->text = DeadEndText(advice);
+  banner_->set_active(show);
 }
 
 void HintGiver::Show(const Advice& advice) {

@@ -17,13 +17,16 @@
 namespace content {
 
 // The solver at the player's side. Each time the board comes to rest in a new state it asks,
-// on a thread of its own, how the board can be won, so that a hint is ready when asked for.
-// The hint control lifts the first bottle of a
+// on a thread of its own, whether the board can still be won, and shows a banner when it
+// cannot (unless the player turned that off). The hint control lifts the first bottle of a
 // shortest winning line and makes its target glow until the player acts, or says on a toast
 // why there is no pour to suggest. It sits on the canvas entity.
 class HintGiver : public engine::Component {
  public:
-  // Makes the toast under `hud`, hidden.
+  // The stored switch of the dead-end banner; absent means on.
+  static constexpr const char* kDeadEndKey = "DeadEndWarning";
+
+  // Makes the toast and the banner under `hud`, hidden.
   void Build(engine::Entity& hud);
   // What the hint control does. The answer shows at once when the search has it within the
   // frame, otherwise as soon as it has.
@@ -31,7 +34,8 @@ class HintGiver : public engine::Component {
   // The same, waiting for the search however long it takes, for scripted play that must
   // not depend on the machine's speed; the advice it showed, nothing while a pour runs.
   std::optional<Advice> HintNow();
-  // The toast's text for `advice`.
+  // The banner's and the toast's texts for `advice`.
+  static std::string DeadEndText(const Advice& advice);
   static std::string ToastText(const Advice& advice);
 
  protected:
@@ -43,6 +47,7 @@ class HintGiver : public engine::Component {
   // it is moving.
   bool AskIfNew();
   void Show(const Advice& advice);
+  void ShowBanner(const Advice& advice);
   void Pulse();
   void EndPulse();
 
@@ -53,6 +58,7 @@ class HintGiver : public engine::Component {
   std::uint64_t question_ = 0;
   std::optional<Advice> known_;
   bool hintWanted_ = false;
+  bool warn_ = true;
 
   engine::Ref<Bottle_Holder> source_;
   engine::Ref<Bottle_Holder> target_;
@@ -64,6 +70,8 @@ class HintGiver : public engine::Component {
   engine::Ref<engine::Entity> toast_;
   engine::Ref<engine::UiText> toastText_;
   double toastUntil_ = 0;
+  engine::Ref<engine::Entity> banner_;
+  engine::Ref<engine::UiText> bannerText_;
 };
 
 }  // namespace content

@@ -4,7 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#include "content/board/BoardConverter.h"
 #include "content/hud/HintGiver.h"
+#include "newscrepts/GameManager.h"
+#include "newscrepts/Ppref_Manager.h"
 #include "platform/Input.h"
 #include "platform/UiButton.h"
 #include "tests/hud/HudSession.h"
@@ -13,6 +16,14 @@ namespace {
 
 using content::HintGiver;
 using hud_test::HudSession;
+
+// Full bottles and an empty one; pouring bottle 1 into 3 leaves no win, and then pouring 0
+// into 1 leaves none either.
+void play_dead_end_level(HudSession& s) {
+  const rules::Board start({{2, 2, 1, 3}, {2, 3, 3, 2}, {1, 1, 1, 3}, {}}, 4);
+  GameManager::LoadGame({GameMode::Easy, content::BoardConverter::ToLevel(start, {})}, false, 2);
+  s.h().frames(2);
+}
 
 void pour(HudSession& s, int from, int to) {
   s.h().tap(s.screen_of(from));
@@ -29,6 +40,8 @@ bool shown_soon(HudSession& s, const char* name) {
   }
   return s.named(name).active_self();
 }
+
+HintGiver& giver(HudSession& s) { return *s.named("Canvas").get<HintGiver>(); }
 
 void press(HudSession& s, std::initializer_list<const char*> held, const char* key) {
   for (const char* k : held) engine::Input::feed_key(k, true);
@@ -83,6 +96,46 @@ TEST(Hint, TheKeysAskForAHintAndRedoWhatUndoTookBack) {
   press(s, {}, "H");
   EXPECT_TRUE(shown_soon(s, "HintMarker"));
   EXPECT_TRUE(s.board().HintUsed());
+}
+
+TEST(Hint, InADeadEndTheBannerAndTheToastCountTheUndosBack) {
+  HudSession s;
+  play_dead_end_level(s);
+  pour(s, 1, 3);
+  ASSERT_TRUE(shown_soon(s, "DeadEndBanner"));
+  EXPECT_EQ(s.text("DeadEndBannerText"),
+            "No moves lead to a win. Undo or restart.\nUndo 1 pour to reach a board that can be won");
+  pour(s, 0, 1);
+  ASSERT_TRUE(shown_soon(s, "DeadEndBanner"));
+  EXPECT_EQ(s.text("DeadEndBannerText"),
+            "No moves lead to a win. Undo or restart.\nUndo 2 pours to reach a board that can be won");
+
+  ASSERT_TRUE(s.click("HintButton"));
+  ASSERT_TRUE(shown_soon(s, "HintToast"));
+  EXPECT_EQ(s.text("HintToastText"), "No way to win from here: undo 2 pours");
+  EXPECT_FALSE(s.named("HintMarker").active_self());
+  s.h().seconds(4);
+  EXPECT_FALSE(s.named("HintToast").active_self());
+
+  ASSERT_TRUE(s.click("UndoButton"));
+  ASSERT_TRUE(s.click("UndoButton"));
+  s.h().frames(2);
+  EXPECT_FALSE(s.named("DeadEndBanner").active_self());
+  ASSERT_TRUE(giver(s).HintNow().has_value());
+  EXPECT_FALSE(s.named("DeadEndBanner").active_self());
+}
+
+TEST(Hint, TheStoredSwitchTurnsTheBannerOffButNotTheHint) {
+  HudSession s;
+  Ppref_Manager::SetBool(HintGiver::kDeadEndKey, false);
+  play_dead_end_level(s);
+  pour(s, 1, 3);
+  const auto advice = giver(s).HintNow();
+  ASSERT_TRUE(advice.has_value());
+  EXPECT_EQ(advice->kind, content::Advice::Kind::DeadEnd);
+  s.h().frames(2);
+  EXPECT_FALSE(s.named("DeadEndBanner").active_self());
+  EXPECT_TRUE(s.named("HintToast").active_self());
 }
 
 }  // namespace
