@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "content/board/BoardConverter.h"
+#include "content/hud/HudControls.h"
 #include "content/hud/HudLook.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Level_Manager.h"
@@ -12,6 +13,7 @@
 #include "platform/BoxArea.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/UiCanvas.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
@@ -27,17 +29,20 @@ constexpr float kGlowSpread = 1.7f;
 constexpr engine::Color kGlowColour = engine::Color::hex(0xfff2a8);
 constexpr engine::Color kNoticeFace = engine::Color::hex(0x0b0f2e, 0.8f);
 constexpr engine::Color kNoticeWords = engine::Color::hex(0xfff4d6);
+constexpr float kNoticeSize = 36;
 
-// A dark rounded panel of `size` with wrapped text, `y` below the top (or above the bottom
-// when negative) of `parent`, hidden.
-engine::UiText& notice(engine::Entity& parent, const std::string& name, float y,
+// A dark rounded panel of `size` with wrapped text, its middle `y` from the point `anchor` picks
+// along the height of `parent`, hidden.
+engine::UiText& notice(engine::Entity& parent, const std::string& name, float anchor, float y,
                        engine::Vec2 size, engine::Ref<engine::Entity>& shown) {
   engine::Entity& e = hud_look::widget(parent, name);
-  e.get<engine::UiRect>()->place({0.5f, y < 0 ? 1.0f : 0.0f}, {0, y}, size);
+  auto& rect = *e.get<engine::UiRect>();
+  rect.place({0.5f, anchor}, {0, y}, size);
+  rect.pivot = {0.5f, 0.5f};
   hud_look::panel_face(e, kNoticeFace, 40);
   engine::Entity& text = hud_look::widget(e, name + "Text");
-  text.get<engine::UiRect>()->stretch(28);
-  auto& words = text.add<engine::UiText>("", hud_look::kLabelSize, kNoticeWords);
+  text.get<engine::UiRect>()->stretch(20);
+  auto& words = text.add<engine::UiText>("", kNoticeSize, kNoticeWords);
   words.wrap = true;
   e.set_active(false);
   shown = e.ref();
@@ -62,13 +67,15 @@ std::string HintGiver::DeadEndText(const Advice& advice) {
 }
 
 void HintGiver::Build(engine::Entity& hud) {
-  using hud_look::kBannerRoom;
-  using hud_look::kBarHeight;
-  using hud_look::kEdge;
-  toastText_ = engine::make_ref(notice(hud, "HintToast", -(2 * kEdge + kBarHeight + kBannerRoom + 40),
-                                       {860, 170}, toast_));
-  bannerText_ = engine::make_ref(
-      notice(hud, "DeadEndBanner", 2 * kEdge + kBarHeight + 30, {900, 190}, banner_));
+  // The toast passes, so it may cover the board for a moment, in the middle where two rows
+  // leave a gap; the banner stays, so it sits clear of the bottles just below the top bar.
+  toastText_ = engine::make_ref(notice(hud, "HintToast", 0.5f, 0, {900, 120}, toast_));
+  bannerText_ =
+      engine::make_ref(notice(hud, "DeadEndBanner", 0, BannerDrop(1), {960, 120}, banner_));
+}
+
+float HintGiver::BannerDrop(float barScale) {
+  return hud_look::kEdge + hud_look::kBarHeight * barScale + 20 + 60;
 }
 
 void HintGiver::on_start() {
@@ -145,6 +152,12 @@ void HintGiver::on_frame() {
 
 void HintGiver::ShowBanner(const Advice& advice) {
   if (!banner_) return;
+  // Below the top bar, which a landscape window draws larger.
+  const engine::Ref<engine::UiCanvas> canvas = entity().get<engine::UiCanvas>();
+  const engine::Ref<HudControls> controls = entity().get<HudControls>();
+  const bool wide = canvas && canvas->size().x > canvas->size().y;
+  banner_->get<engine::UiRect>()->position.y =
+      BannerDrop(wide && controls ? controls->landscapeScale : 1);
   const bool show = warn_ && advice.kind == Advice::Kind::DeadEnd;
   if (show && bannerText_) bannerText_->text = DeadEndText(advice);
   banner_->set_active(show);
