@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "newscrepts/PlayerSettings.h"
 #include "platform/Excerpt.h"
+#include "platform/ScriptRunner.h"
 
 namespace app {
 namespace {
@@ -95,7 +97,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--frames") {
       int n = 0;
-      if (!value(v) || !parse_number(v, n) || n < 0) return fail("--frames expects a count of 0 or more");
+      // The same bound as the script's frames: a mistyped count must not run for hours.
+      if (!value(v) || !parse_number(v, n) || n < 0 || n > engine::ScriptRunner::kMaxFrames)
+        return fail("--frames expects a count from 0 to " +
+                    std::to_string(engine::ScriptRunner::kMaxFrames));
       o.frames = n;
     } else if (a == "--window") {
       if (!value(v) || !parse_size(v, o.window_width, o.window_height))
@@ -103,6 +108,14 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (a == "--ads") {
       if (!value(v)) return fail("--ads expects fill=F,latency=S,showfail=F,cap=S");
       if (auto why = parse_ads(v, o.ads); !why.empty()) return fail(why);
+    } else if (a == "--setting") {
+      const auto eq = i + 1 < args.size() ? args[i + 1].find('=') : std::string::npos;
+      if (eq == std::string::npos || !value(v))
+        return fail("--setting expects NAME=VALUE, for example reduced-motion=on");
+      std::string name = v.substr(0, eq), word = v.substr(eq + 1);
+      if (const std::string why = PlayerSettings::Check(name, word); !why.empty())
+        return fail("--setting: " + why);
+      o.settings.emplace_back(std::move(name), std::move(word));
     } else if (a == "--play") {
       PlayOptions play;
       if (!value(play.mode) || !value(v) || !parse_number(v, play.level) || play.level < 1)
@@ -134,11 +147,13 @@ Options:
   --window WxH           window size in pixels (default 540x960)
   --mute                 no sound or music
   --screenshot FILE      write the last frame to a PNG file before exiting
-  --frames N             stop after N frames
+  --frames N             stop after N frames (0 to 36000)
   --play MODE LEVEL      start straight in a level (MODE is Easy, Normal or Hard)
   --ads fill=F,latency=S,showfail=F,cap=S
                          the simulated ad network: fill chance, load seconds, show failure
                          chance, seconds between interstitials (0: no pacing)
+  --setting NAME=VALUE   set and store a player setting, as the settings panel does; may be
+                         given more than once (the README lists the names and values)
   --verbose              print every log line, not only warnings and errors (the log file
                          in $XDG_STATE_HOME/decant always has them all)
   --help                 show this text

@@ -8,6 +8,8 @@ namespace content {
 SpriteArt undo_icon();
 SpriteArt redo_icon();
 SpriteArt hint_icon();
+SpriteArt gear_icon();
+SpriteArt keys_icon();
 SpriteArt restart_icon();
 SpriteArt pause_icon();
 SpriteArt play_icon();

@@ -9,7 +9,7 @@
 #include "content/hud/HudLook.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Level_Manager.h"
-#include "newscrepts/Ppref_Manager.h"
+#include "newscrepts/PlayerSettings.h"
 #include "platform/BoxArea.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
@@ -99,7 +99,7 @@ bool HintGiver::AskIfNew() {
   EndPulse();
   if (banner_) banner_->set_active(false);
   known_.reset();
-  warn_ = Ppref_Manager::GetBool(kDeadEndKey, true);
+  warn_ = PlayerSettings::IsOn(PlayerSettings::Toggle::DeadEnd);
   std::vector<rules::Board> history = BoardConverter::UndoBoards(*board, *now);
   asked_ = *now;
   askedDepth_ = depth;

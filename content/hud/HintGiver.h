@@ -18,14 +18,11 @@ namespace content {
 
 // The solver at the player's side. Each time the board comes to rest in a new state it asks,
 // on a thread of its own, whether the board can still be won, and shows a banner when it
-// cannot (unless the player turned that off). The hint control lifts the first bottle of a
+// cannot (when the player has the dead-end setting on). The hint control lifts the first bottle of a
 // shortest winning line and makes its target glow until the player acts, or says on a toast
 // why there is no pour to suggest. It sits on the canvas entity.
 class HintGiver : public engine::Component {
  public:
-  // The stored switch of the dead-end banner; absent means on.
-  static constexpr const char* kDeadEndKey = "DeadEndWarning";
-
   // Makes the toast and the banner under `hud`, hidden.
   void Build(engine::Entity& hud);
   // What the hint control does. The answer shows at once when the search has it within the

@@ -7,8 +7,7 @@
 #include "content/board/BoardConverter.h"
 #include "content/hud/HintGiver.h"
 #include "newscrepts/GameManager.h"
-#include "newscrepts/Ppref_Manager.h"
-#include "platform/Input.h"
+#include "newscrepts/PlayerSettings.h"
 #include "platform/UiButton.h"
 #include "tests/hud/HudSession.h"
 
@@ -43,15 +42,6 @@ bool shown_soon(HudSession& s, const char* name) {
 
 HintGiver& giver(HudSession& s) { return *s.named("Canvas").get<HintGiver>(); }
 
-void press(HudSession& s, std::initializer_list<const char*> held, const char* key) {
-  for (const char* k : held) engine::Input::feed_key(k, true);
-  engine::Input::feed_key(key, true);
-  s.h().frames(1);
-  engine::Input::feed_key(key, false);
-  for (const char* k : held) engine::Input::feed_key(k, false);
-  s.h().frames(1);
-}
-
 TEST(Hint, LiftsTheSourceAndMarksTheTargetUntilThePlayerTaps) {
   HudSession s({.shipped_levels = true});
   s.play(GameMode::Easy, 1);
@@ -72,34 +62,24 @@ TEST(Hint, LiftsTheSourceAndMarksTheTargetUntilThePlayerTaps) {
   EXPECT_TRUE(s.board().HaveUndo());
 }
 
-TEST(Hint, TheKeysAskForAHintAndRedoWhatUndoTookBack) {
+TEST(Hint, RedoIsOfferedOnlyWhileThereIsAPourToPourAgain) {
   HudSession s({.shipped_levels = true});
   s.play(GameMode::Easy, 1);
   pour(s, 0, 2);
   const auto redo = s.named("RedoButton").get<engine::UiButton>();
   EXPECT_FALSE(redo->interactable);
-  press(s, {}, "Z");
+  ASSERT_TRUE(s.click("UndoButton"));
   s.h().seconds(0.5f);
   EXPECT_TRUE(redo->interactable);
-  press(s, {}, "Y");
+  ASSERT_TRUE(s.click("RedoButton"));
   s.h().seconds(1.5f);
   EXPECT_TRUE(s.board().HaveUndo());
-  EXPECT_FALSE(s.board().HaveRedo());
-  press(s, {}, "Z");
-  s.h().seconds(0.5f);
-  // With Ctrl and Shift held, Z pours again instead of taking back.
-  press(s, {"Left Ctrl", "Left Shift"}, "Z");
-  s.h().seconds(1.5f);
-  EXPECT_TRUE(s.board().HaveUndo());
-  EXPECT_FALSE(s.board().HaveRedo());
-
-  press(s, {}, "H");
-  EXPECT_TRUE(shown_soon(s, "HintMarker"));
-  EXPECT_TRUE(s.board().HintUsed());
+  EXPECT_FALSE(redo->interactable);
 }
 
 TEST(Hint, InADeadEndTheBannerAndTheToastCountTheUndosBack) {
   HudSession s;
+  PlayerSettings::SetOn(PlayerSettings::Toggle::DeadEnd, true);
   play_dead_end_level(s);
   pour(s, 1, 3);
   ASSERT_TRUE(shown_soon(s, "DeadEndBanner"));
@@ -125,9 +105,9 @@ TEST(Hint, InADeadEndTheBannerAndTheToastCountTheUndosBack) {
   EXPECT_FALSE(s.named("DeadEndBanner").active_self());
 }
 
-TEST(Hint, TheStoredSwitchTurnsTheBannerOffButNotTheHint) {
+TEST(Hint, WithTheSettingOffThereIsNoBannerButTheHintStillSays) {
+  // Off is how the game comes.
   HudSession s;
-  Ppref_Manager::SetBool(HintGiver::kDeadEndKey, false);
   play_dead_end_level(s);
   pour(s, 1, 3);
   const auto advice = giver(s).HintNow();
