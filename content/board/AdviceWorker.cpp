@@ -13,6 +13,23 @@ rules::SolverOptions with_cancel(const std::atomic<bool>& cancel) {
 
 }  // namespace
 
+#ifdef DECANT_ADVICE_ON_THE_SPOT
+
+AdviceWorker::AdviceWorker() : adviser_(with_cancel(cancel_)) {}
+
+std::uint64_t AdviceWorker::ask(Question question) {
+  answer_ = adviser_.advise(question.now, question.history);
+  answered_ = ++asked_;
+  return asked_;
+}
+
+std::optional<Advice> AdviceWorker::answer(std::uint64_t id, std::chrono::milliseconds) {
+  if (answered_ != id) return std::nullopt;
+  return answer_;
+}
+
+#else
+
 AdviceWorker::AdviceWorker()
     : adviser_(with_cancel(cancel_)), thread_([this](std::stop_token stop) { run(stop); }) {}
 
@@ -57,5 +74,7 @@ void AdviceWorker::run(std::stop_token stop) {
     changed_.notify_all();
   }
 }
+
+#endif
 
 }  // namespace content

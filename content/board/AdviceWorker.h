@@ -5,13 +5,19 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
-#include <stop_token>
-#include <thread>
 #include <vector>
 
 #include "content/board/Advice.h"
 #include "content/board/Adviser.h"
 #include "rules/Board.h"
+
+// A browser build without threads answers on the spot; shipped boards answer within a frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define DECANT_ADVICE_ON_THE_SPOT 1
+#else
+#include <stop_token>
+#include <thread>
+#endif
 
 namespace content {
 
@@ -36,7 +42,9 @@ class AdviceWorker {
   std::optional<Advice> answer(std::uint64_t id, std::chrono::milliseconds wait);
 
  private:
+#ifndef DECANT_ADVICE_ON_THE_SPOT
   void run(std::stop_token stop);
+#endif
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
@@ -46,8 +54,10 @@ class AdviceWorker {
   Advice answer_;
   std::atomic<bool> cancel_{false};
   Adviser adviser_;
+#ifndef DECANT_ADVICE_ON_THE_SPOT
   // Last, so that it stops and joins before anything it uses is gone.
   std::jthread thread_;
+#endif
 };
 
 }  // namespace content
