@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "content/board/AdviceWorker.h"
 #include "content/board/Adviser.h"
 #include "newscrepts/Res_Manager.h"
 #include "rules/Solver.h"
@@ -78,6 +79,25 @@ TEST(Adviser, AnswersFromWhatItLearnedAsOnAFreshSearch) {
   const Board one = after(kStart, {{1, 3}});
   EXPECT_EQ(remembering.advise(one, {kStart}).undo, 1);
   EXPECT_EQ(remembering.advise(one, {kStart}).undo, 1);
+}
+
+TEST(AdviceWorker, AnswersTheNewestQuestionOnlyAndStopsWhenGone) {
+  using namespace std::chrono_literals;
+  content::AdviceWorker worker;
+  const Board one = after(kStart, {{1, 3}});
+  const std::uint64_t first = worker.ask({kStart, {}});
+  const std::uint64_t second = worker.ask({one, {kStart}});
+  EXPECT_FALSE(worker.answer(first, 0ms).has_value()) << "a replaced question has no answer";
+  const std::optional<Advice> answer = worker.answer(second, 10s);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->kind, Advice::Kind::DeadEnd);
+  EXPECT_EQ(answer->undo, 1);
+  // A board too big to settle quickly is given up when the worker goes.
+  const Board big = Board::from_level({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12},
+                                        {13, 14, 15, 16}, {4, 3, 2, 1}, {8, 7, 6, 5},
+                                        {12, 11, 10, 9}, {16, 15, 14, 13}, {}, {}, {}});
+  content::AdviceWorker busy;
+  busy.ask({big, {}});
 }
 
 rules::LevelMap columns_of(const Level& level) {
