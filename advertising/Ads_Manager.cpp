@@ -156,6 +156,11 @@ void Ads_Manager::ShowRewardedAds() {
     LoadRewardedAd();
 }
 
+bool Ads_Manager::RewardedReady() {
+  engine::AdService* service = sdk();
+  return service && service->rewarded_ready(RewardedAdUnitId);
+}
+
 void Ads_Manager::ShowAppOpenAd() {
   engine::AdService* service = sdk();
   if (!service) return;

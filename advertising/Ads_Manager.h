@@ -40,6 +40,8 @@ class Ads_Manager : public engine::Component {
   void ShowInterstitialAds();
   void ShowRewardedAds();
   void ShowAppOpenAd();
+  // Whether a rewarded advertisement could be shown now; false while the ads are off.
+  bool RewardedReady();
   void ShowBannerAd();
   void HideBannerAd();
   void DestroyBannerAd();

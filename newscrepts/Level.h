@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "newscrepts/LevelColumn.h"
@@ -15,6 +16,9 @@ class Level {
   // Shared by every copy of the level; empty when the level has no "map". A level that came
   // through LevelFileLoader always has one with at least two columns.
   std::shared_ptr<std::vector<LevelColumn>> map;
+  // The fewest pours that win the level without the extra bottle, when the file says so; a
+  // file edited by hand may leave it out.
+  std::optional<std::int32_t> par;
 
   // The empty level: number 0 and no map.
   Level() = default;

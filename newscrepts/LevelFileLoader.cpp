@@ -74,6 +74,7 @@ Level LevelFileLoader::ReadLevel(const engine::JsonValue& item, LevelReport& rep
     return level;
   }
   CheckNumber(*object, report);
+  level.par = ReadPar(*object, report);
   std::vector<engine::JsonValue> items;
   try {
     const std::optional<engine::JsonValue> map = object->find("map");
@@ -112,6 +113,21 @@ void LevelFileLoader::CheckNumber(const engine::JsonObject& object, LevelReport&
     }
   } catch (const engine::JsonError& e) {
     report.Add(e.problem());
+  }
+}
+
+std::optional<std::int32_t> LevelFileLoader::ReadPar(const engine::JsonObject& object,
+                                                    LevelReport& report) {
+  try {
+    std::optional<std::int32_t> par;
+    if (object.fill("par", par) && *par < 0) {
+      report.Add("\"par\" is " + std::to_string(*par) + "; expected the fewest pours, 0 or more");
+      return std::nullopt;
+    }
+    return par;
+  } catch (const engine::JsonError& e) {
+    report.Add(e.problem());
+    return std::nullopt;
   }
 }
 

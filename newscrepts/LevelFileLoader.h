@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,7 @@ class LevelFileLoader {
  private:
   Level ReadLevel(const engine::JsonValue& item, LevelReport& report) const;
   static void CheckNumber(const engine::JsonObject& object, LevelReport& report);
+  static std::optional<std::int32_t> ReadPar(const engine::JsonObject& object, LevelReport& report);
   LevelColumn ReadColumn(const engine::JsonValue& item, std::size_t column,
                          LevelReport& report) const;
   void CheckColourTotals(const std::vector<LevelColumn>& columns, LevelReport& report) const;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "newscrepts/GameManager.h"
-#include "newscrepts/Res_Manager.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/BoxArea.h"
@@ -54,6 +53,7 @@ void Level_Manager::on_create() {
   gameMode_ = start.GameMode;
   level_ = start.Level;
   Load_Level1();
+  attempt_.Begin(gameMode_, level_, _holders.empty() ? 4 : _holders.front()->_mValue);
   currentState_ = State::Playing;
 }
 
@@ -164,6 +164,7 @@ void Level_Manager::StartPour(const Ref<Bottle_Holder>& from, const Ref<Bottle_H
       from->MATLiquid(target,
                       [this, record = std::move(record)] {
                         _undoStack.push_back(record);
+                        attempt_.Poured();
                         CheckAndGameOver();
                       }),
       [this, target, newPosition1] {
@@ -200,7 +201,8 @@ void Level_Manager::OverTheGame() {
   // A won level stays won: there is nothing left to take back.
   _undoStack.clear();
   _redoStack.clear();
-  Res_Manager::CompleteLevel(gameMode_, level_.no);
+  // The progress goes in with the attempt's best result, both or neither.
+  attempt_.RecordWin();
   if (LevelCom.has_subscribers()) LevelCom.raise();
 }
 
@@ -234,6 +236,7 @@ void Level_Manager::OnClickUndo() {
   MoveData move = _undoStack.back();
   _undoStack.pop_back();
   _redoStack.push_back(move);
+  attempt_.Undone();
   // A lifted bottle whose liquid changes under it could be left lifted and empty.
   for (const auto& h : _holders)
     if (h && h->IsPen()) h->_ClcPending();
@@ -279,6 +282,7 @@ void Level_Manager::addbottle() {
   _holders.push_back(holder);
   holder->Init(map.back());
   x = x + 1;
+  attempt_.ExtraBottlePlaced();
   KeepInView(*holder);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "newscrepts/AttemptRecord.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Bottle_Liquid.h"
 #include "newscrepts/GameMode.h"
@@ -70,9 +71,9 @@ class Level_Manager : public engine::Component {
   bool HaveRedo() const { return !_redoStack.empty(); }
   // The pours undo can take back, oldest first.
   const std::vector<MoveData>& UndoHistory() const { return _undoStack; }
-  // The player has asked for a hint on this attempt.
-  bool HintUsed() const { return hintUsed_; }
-  void MarkHintUsed() { hintUsed_ = true; }
+  // This attempt's pours, aids and, once won, its result.
+  AttemptRecord& Attempt() { return attempt_; }
+  const AttemptRecord& Attempt() const { return attempt_; }
   // The bottles in layout order, then the extra bottle.
   const std::vector<engine::Ref<Bottle_Holder>>& Holders() const { return _holders; }
   // A pour is running; taps are ignored meanwhile.
@@ -122,6 +123,6 @@ class Level_Manager : public engine::Component {
   std::vector<MoveData> _undoStack;
   // Pours undo took back, the newest last; any other pour makes them void.
   std::vector<MoveData> _redoStack;
-  bool hintUsed_ = false;
   State currentState_ = State::None;
+  AttemptRecord attempt_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "newscrepts/BestResults.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/LoadGameData.h"
 #include "newscrepts/Res_Manager.h"
@@ -90,7 +91,10 @@ void Level_Panel::ShowRowsInView() {
     const std::size_t index = static_cast<std::size_t>(first) + k;
     tile.set_name("LevelTile" + std::to_string(index + 1));
     tile.set_active(true);
-    _tiles[k]->MViewModel(records_[index]);
+    // Read as the tile is bound: a grid of any length reads the rows in view, not them all.
+    TileUI::ViewModel v = records_[index];
+    if (v.Completed) v.Stars = BestResults::Of(_gameMode, v.Level.no).stars;
+    _tiles[k]->MViewModel(v);
   }
   firstShown_ = first;
   shownCount_ = shown;

@@ -20,12 +20,13 @@ constexpr std::string_view kKeyTags = "key-tags";
 constexpr std::string_view kSound = "sound";
 constexpr std::string_view kMusic = "music";
 
-// Each starts at the game as it always was: every one of our settings is off (or normal) by
-// default, so that a player who never opens the panel gets exactly the game they had.
+// Each starts at the game as it always was, so that a player who never opens the panel gets
+// exactly the game they had. The dead-end warning is the one exception: it only adds a banner
+// over a board that can no longer be won, and it is meant to be there unless turned off.
 const std::vector<Choice>& choices() {
   static const std::vector<Choice> all = {
       {kSymbols, {"off", "on"}},       {kPourSpeed, {"normal", "fast", "instant"}},
-      {kReducedMotion, {"off", "on"}}, {kDeadEnd, {"off", "on"}},
+      {kReducedMotion, {"off", "on"}}, {kDeadEnd, {"on", "off"}},
       {kKeyTags, {"off", "on"}},       {kSound, {"on", "off"}},
       {kMusic, {"on", "off"}},
   };

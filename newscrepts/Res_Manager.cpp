@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "newscrepts/BestResults.h"
+#include "newscrepts/ContinuePoint.h"
 #include "newscrepts/Ppref_Manager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -147,8 +149,21 @@ void Res_Manager::CompleteLevel(GameMode m, std::int32_t lvl) {
 }
 
 void Res_Manager::ResetProgress() {
-  for (const GameMode mode : AllGameModes)
-    engine::KeyValueStore::current().delete_key(ProgressKey(mode));
+  engine::KeyValueStore& store = engine::KeyValueStore::current();
+  // One group, so a reset cut short never leaves best results behind for levels that read as
+  // never won. The settings and the coins are the player's, not progress, and stay.
+  store.write_together([&] {
+    for (const GameMode mode : AllGameModes) {
+      // Levels open in order, so only levels up to the progress can have been won.
+      const std::int32_t won = GetCompletedLevel(mode);
+      store.delete_key(ProgressKey(mode));
+      for (std::int32_t no = 1; no <= won; ++no) {
+        store.delete_key(BestResults::MovesKey(mode, no));
+        store.delete_key(BestResults::StarsKey(mode, no));
+      }
+    }
+    store.delete_key(ContinuePoint::kKey);
+  });
 }
 
 std::int32_t Res_Manager::Coins() { return Ppref_Manager::GetInt("Coins", 0); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ class KeyValueStore {
   void delete_all();
   // A quiet moment (a scene change) to fold the write-ahead log; may do nothing.
   void checkpoint();
+  // Runs `writes` so that everything they store is kept as one: all of it, or, when the
+  // store cannot keep it or `writes` throws, none of it (the exception then passes on).
+  // Returns whether it was kept. Inside another write_together the writes join the outer
+  // group. Reads inside see the writes made so far.
+  bool write_together(const std::function<void()>& writes);
 
   // The store of the process: the installed one, else a process-wide in-memory store.
   // The reference stays valid until the next install(); do not keep it across one.
@@ -60,6 +66,14 @@ class KeyValueStore {
   virtual void remove(std::string_view key) = 0;
   virtual void remove_all() = 0;
   virtual void fold_log() {}
+  // A group of writes: begun, then either kept or dropped. False from begin_group or
+  // keep_group means the group could not be had or kept and is already dropped.
+  virtual bool begin_group() = 0;
+  virtual bool keep_group() = 0;
+  virtual void drop_group() = 0;
+
+ private:
+  int group_depth_ = 0;
 };
 
 }  // namespace engine

@@ -2,37 +2,9 @@
 
 #include "content/Palette.h"
 #include "newscrepts/LevelFileLoader.h"
-#include "newscrepts/LevelReport.h"
-#include "platform/JsonMapper.h"
 #include "platform/WholeFile.h"
 
 namespace tools {
-namespace {
-
-// The game's mapper skips "par", so it is read here, on a text the loader has accepted.
-std::vector<std::optional<int>> read_pars(const std::string& path, std::string_view text,
-                                          std::size_t count, std::vector<std::string>& errors) {
-  std::vector<std::optional<int>> pars(count);
-  if (count == 0) return pars;
-  const std::vector<engine::JsonValue> items =
-      engine::JsonMapper::parse(text, path).as_object().find("levels")->as_array();
-  for (std::size_t i = 0; i < count; ++i) {
-    LevelReport report(path, i + 1, errors);
-    try {
-      std::optional<std::int32_t> par;
-      if (items[i].as_object().fill("par", par) && *par < 0) {
-        report.Add("\"par\" is " + std::to_string(*par) + "; expected the fewest pours, 0 or more");
-      } else {
-        pars[i] = par;
-      }
-    } catch (const engine::JsonError& e) {
-      report.Add(e.problem());
-    }
-  }
-  return pars;
-}
-
-}  // namespace
 
 LevelFile LevelFile::read(const std::string& path) {
   std::string text;
@@ -58,9 +30,8 @@ LevelFile LevelFile::parse(const std::string& path, std::string_view text) {
     rules::LevelMap map;
     for (const LevelColumn& column : *level.map) map.emplace_back(column.begin(), column.end());
     file.maps.push_back(std::move(map));
+    file.stored_pars.push_back(level.par);
   }
-  file.stored_pars = read_pars(path, text, file.maps.size(), file.errors);
-  if (!file.ok()) file.maps.clear();
   return file;
 }
 

@@ -9,7 +9,7 @@ namespace tools {
 // Writes a mode's levels as a level file: a "levels" array whose n-th level carries
 // "no" = n, its "par" (the fewest pours that win it without the extra bottle) and its "map"
 // of columns, each column's "values" bottom unit first. One level a line, so a changed
-// level shows as one changed line. The game reads "no" and "map" and skips "par".
+// level shows as one changed line. The game reads all three; "par" scores its stars.
 class LevelWriter {
  public:
   // `pars` holds one par per level, or is empty for a file without "par" keys; throws

@@ -10,7 +10,10 @@
 #include "content/hud/HudControls.h"
 #include "content/hud/HintGiver.h"
 #include "content/hud/HudLook.h"
+#include "content/hud/MovesLabel.h"
+#include "content/hud/NoVideoNotice.h"
 #include "content/panels/PanelLook.h"
+#include "content/ui/Toast.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Game_Panel.h"
@@ -37,6 +40,12 @@ constexpr engine::Vec2 kBadge{250, kBarHeight};
 constexpr engine::Color kBadgeFace = engine::Color::hex(0x0b0f2e, 0.55f);
 constexpr engine::Vec2 kBadgeSize{84, 84};
 constexpr engine::Color kHint = engine::Color::hex(0xdfe3ff);
+constexpr engine::Color kToastFace = engine::Color::hex(0x0b0f2e, 0.85f);
+constexpr float kMovesWidth = 640;
+// Below the pours and the par in either orientation, and above the board's first row in
+// portrait.
+constexpr float kToastTop = 350;
+constexpr float kMovesSize = 44;
 
 // A bar across the screen along its top (edge 0) or bottom (edge 1) side.
 engine::Entity& bar(engine::Entity& parent, const std::string& name, float edge) {
@@ -79,6 +88,19 @@ engine::UiButton& bar_icon(engine::Entity& bar, const std::string& name, float s
   return button;
 }
 
+// The pours and the par, just under the level badge; a child of the bar, so it grows with it.
+void moves_label(engine::Entity& top) {
+  engine::Entity& e = hud_look::widget(top, "MovesText");
+  auto& rect = *e.get<engine::UiRect>();
+  rect.anchor_min = rect.anchor_max = {0.5f, 1};
+  rect.pivot = {0.5f, 0};
+  rect.position = {0, 10};
+  rect.size = {kMovesWidth, 60};
+  auto& words = e.add<engine::UiText>("", kMovesSize, kHint);
+  words.bold = true;
+  e.add<MovesLabel>().text = engine::make_ref(words);
+}
+
 engine::UiText& level_badge(engine::Entity& top) {
   engine::Entity& badge = hud_look::widget(top, "LevelBadge");
   badge.get<engine::UiRect>()->place({0.5f, 0.5f}, {0, 0}, kBadge);
@@ -102,6 +124,25 @@ void ad_badge(engine::Entity& button) {
   sign.get<engine::UiRect>()->position = {0, -3};
   sprite_of("icon_video");
   sign.add<engine::UiImage>("icon_video").catches_clicks = false;
+}
+
+// The toast, under the pours and the par, over every panel of the scene: it is made last.
+void toast(engine::Entity& canvas) {
+  engine::Entity& holder = hud_look::widget(canvas, Toast::kName);
+  holder.get<engine::UiRect>()->stretch();
+  auto& toast = holder.add<Toast>();
+  engine::Entity& face = hud_look::widget(holder, "ToastFace");
+  face.get<engine::UiRect>()->place({0.5f, 0}, {0, kToastTop}, {900, 110});
+  auto& image = panel_look::sliced(face, "panel", 56);
+  image.color = kToastFace;
+  image.catches_clicks = false;
+  engine::Entity& text = hud_look::widget(face, "ToastText");
+  text.get<engine::UiRect>()->stretch(12);
+  auto& words = text.add<engine::UiText>("", 44, engine::Color::white());
+  words.bold = true;
+  toast.face = face.ref();
+  toast.words = engine::make_ref(words);
+  face.set_active(false);
 }
 
 // The bottle under the mouse pointer lights up softly; the keys that pick the bottles show on
@@ -146,6 +187,7 @@ void build_game_hud(engine::World& world) {
                reveal();
              });
   hud.levText = engine::make_ref(level_badge(top));
+  moves_label(top);
   bar_button(top, "RestartButton", 1, kPillWidth, orange, "icon_restart", "Restart",
              on_panel(&Game_Panel::Restart));
 
@@ -158,7 +200,10 @@ void build_game_hud(engine::World& world) {
                                   "Undo", on_panel(&Game_Panel::OnClickUndo)));
   controls.extraBottle = engine::make_ref(bar_button(
       bottom, "ExtraBottleButton", 1, kBottomPillWidth, green, "icon_plus", "Bottle", [] {
-        if (const auto board = Level_Manager::Instance()) board->showwww();
+        if (const auto board = Level_Manager::Instance()) {
+          say_when_no_video(board->world());
+          board->showwww();
+        }
       }));
   ad_badge(controls.extraBottle->entity());
   const float inner = kBottomPillWidth + kEdge;
@@ -192,6 +237,7 @@ void build_game_hud(engine::World& world) {
         "PauseKeysSlot", "PauseMenuButton"})
     if (const engine::Ref<engine::Entity> button = world.find_any(name))
       pause.pausebtn.push_back(button);
+  toast(canvas);
 }
 
 }  // namespace content

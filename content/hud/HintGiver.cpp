@@ -30,6 +30,7 @@ constexpr engine::Color kGlowColour = engine::Color::hex(0xfff2a8);
 constexpr engine::Color kNoticeFace = engine::Color::hex(0x0b0f2e, 0.8f);
 constexpr engine::Color kNoticeWords = engine::Color::hex(0xfff4d6);
 constexpr float kNoticeSize = 36;
+constexpr float kMovesRoom = 80;
 
 // A dark rounded panel of `size` with wrapped text, its middle `y` from the point `anchor` picks
 // along the height of `parent`, hidden.
@@ -71,11 +72,12 @@ void HintGiver::Build(engine::Entity& hud) {
   // leave a gap; the banner stays, so it sits clear of the bottles just below the top bar.
   toastText_ = engine::make_ref(notice(hud, "HintToast", 0.5f, 0, {900, 120}, toast_));
   bannerText_ =
-      engine::make_ref(notice(hud, "DeadEndBanner", 0, BannerDrop(1), {960, 120}, banner_));
+      engine::make_ref(notice(hud, "DeadEndBanner", 0, BannerDrop(), {960, 120}, banner_));
 }
 
-float HintGiver::BannerDrop(float barScale) {
-  return hud_look::kEdge + hud_look::kBarHeight * barScale + 20 + 60;
+float HintGiver::BannerDrop() {
+  // Clear of the pours and the par, which hang under the top bar and grow with it.
+  return hud_look::kEdge + hud_look::kBarHeight + kMovesRoom + 70;
 }
 
 void HintGiver::on_start() {
@@ -110,7 +112,7 @@ bool HintGiver::AskIfNew() {
 void HintGiver::RequestHint() {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board || board->CurrentState() != Level_Manager::State::Playing) return;
-  board->MarkHintUsed();
+  board->Attempt().HintTaken();
   hintWanted_ = true;
   if (!AskIfNew()) return;
   if (!known_) known_ = worker_->answer(question_, kFrameWait);
@@ -121,7 +123,7 @@ std::optional<Advice> HintGiver::HintNow() {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) return std::nullopt;
   if (board->CurrentState() != Level_Manager::State::Playing) return Advice{Advice::Kind::Won, {}, -1};
-  board->MarkHintUsed();
+  board->Attempt().HintTaken();
   if (!AskIfNew()) return std::nullopt;
   while (!known_) known_ = worker_->answer(question_, std::chrono::seconds(1));
   ShowBanner(*known_);
@@ -152,12 +154,21 @@ void HintGiver::on_frame() {
 
 void HintGiver::ShowBanner(const Advice& advice) {
   if (!banner_) return;
-  // Below the top bar, which a landscape window draws larger.
+  // Below the top bar, which a landscape window draws larger; there the board takes the
+  // middle from top to bottom, so the banner goes to the free side under the pause button.
   const engine::Ref<engine::UiCanvas> canvas = entity().get<engine::UiCanvas>();
   const engine::Ref<HudControls> controls = entity().get<HudControls>();
   const bool wide = canvas && canvas->size().x > canvas->size().y;
-  banner_->get<engine::UiRect>()->position.y =
-      BannerDrop(wide && controls ? controls->landscapeScale : 1);
+  auto& rect = *banner_->get<engine::UiRect>();
+  if (wide) {
+    const float s = controls ? controls->landscapeScale : 1;
+    rect.anchor_min = rect.anchor_max = {0, 0};
+    rect.position = {hud_look::kEdge + rect.size.x * 0.5f,
+                     hud_look::kEdge + hud_look::kBarHeight * s + 30 + rect.size.y * 0.5f};
+  } else {
+    rect.anchor_min = rect.anchor_max = {0.5f, 0};
+    rect.position = {0, BannerDrop()};
+  }
   const bool show = warn_ && advice.kind == Advice::Kind::DeadEnd;
   if (show && bannerText_) bannerText_->text = DeadEndText(advice);
   banner_->set_active(show);

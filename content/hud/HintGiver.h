@@ -45,9 +45,8 @@ class HintGiver : public engine::Component {
   bool AskIfNew();
   void Show(const Advice& advice);
   void ShowBanner(const Advice& advice);
-  // How far the banner's middle sits below the top edge, with the top bar drawn `barScale`
-  // times its size.
-  static float BannerDrop(float barScale);
+  // How far the banner's middle sits below the top edge in a portrait window.
+  static float BannerDrop();
   void Pulse();
   void EndPulse();
 

@@ -7,7 +7,12 @@
 #include <string_view>
 
 #include "content/hud/HintGiver.h"
+#include "content/hud/CompleteScore.h"
+#include "newscrepts/BestResults.h"
+#include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/GameMode.h"
+#include "newscrepts/Lev_CompletePanel.h"
+#include "newscrepts/Level_Manager.h"
 #include "newscrepts/Res_Manager.h"
 #include "platform/Entity.h"
 #include "platform/UiText.h"
@@ -101,6 +106,42 @@ void hint(const ScriptLine&) {
   std::printf("%s\n", line.dump().c_str());
 }
 
+std::string counted(int n, const std::string& word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+void expect_moves(const ScriptLine& line) {
+  const engine::Ref<Level_Manager> board = Level_Manager::Instance();
+  if (!board) throw ScriptFailure("no level is being played; use start MODE LEVEL first");
+  const std::int32_t moves = board->Attempt().Moves();
+  if (moves != line.int_arg(0))
+    throw ScriptFailure("this attempt counts " + counted(moves, "pour") + ", not " +
+                        line.args[0]);
+}
+
+void expect_stars(const ScriptLine& line) {
+  const engine::Ref<Game::UI_Manager> screens = Game::UI_Manager::Instance();
+  const engine::Ref<Lev_CompletePanel> panel =
+      screens ? screens->levelCompletePanel : engine::Ref<Lev_CompletePanel>{};
+  if (!panel || !panel->Showing1())
+    throw ScriptFailure("the completion panel is not showing; win a level and wait 3 seconds");
+  const engine::Ref<CompleteScore> score = panel->entity().get_in_children<CompleteScore>(true);
+  if (!score) throw ScriptFailure("the completion panel has no stars to count");
+  const int shown = score->Earned();
+  if (shown != line.int_arg(0))
+    throw ScriptFailure("the completion panel shows " + counted(shown, "star") + ", not " +
+                        line.args[0]);
+}
+
+void expect_best(const ScriptLine& line) {
+  const GameMode mode = mode_named(line.args[0]);
+  const BestResult best = BestResults::Of(mode, line.int_arg(1));
+  if (best.moves != line.int_arg(2) || best.stars != line.int_arg(3))
+    throw ScriptFailure("the best of " + line.args[0] + " " + line.args[1] + " is " +
+                        counted(best.moves, "pour") + " and " + counted(best.stars, "star") +
+                        ", not " + line.args[2] + " and " + line.args[3]);
+}
+
 }  // namespace
 
 void add_hud_commands(engine::ScriptGrammar& grammar) {
@@ -108,6 +149,9 @@ void add_hud_commands(engine::ScriptGrammar& grammar) {
   grammar.define("expect-text", {A::Word, A::Text}, expect_text);
   grammar.define("expect-progress", {A::Word, A::Integer}, expect_progress);
   grammar.define("hint", {}, hint);
+  grammar.define("expect-moves", {A::Integer}, expect_moves);
+  grammar.define("expect-stars", {A::Integer}, expect_stars);
+  grammar.define("expect-best", {A::Word, A::Integer, A::Integer, A::Integer}, expect_best);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/art/BottleGeometry.h"
 #include "content/menu/CardDots.h"
+#include "content/menu/ContinueOffer.h"
 #include "content/menu/MenuLook.h"
 #include "content/menu/MusicToggle.h"
 #include "content/menu/WideLayout.h"
@@ -214,6 +215,20 @@ void add_main_buttons(engine::Entity& screen, MainMenu::MMenuPanel& front, Butto
   }
 }
 
+// Continue, a round button beside PLAY with the level it leads to under it. Not part of the
+// main buttons' reveal, whose rhythm stays as it is.
+void add_continue(engine::Entity& screen) {
+  engine::Entity& slot = centred(screen, "ContinueLevelSlot", {405, 560}, {260, 250});
+  auto& offer = slot.add<ContinueOffer>();
+  const engine::Ref<ContinueOffer> me = engine::make_ref(offer);
+  round(widget(slot, "ContinueLevelButton", {0.5f, 0}, {0, 0}, {170, 170}), blue(), "icon_next")
+      .add_listener([me] {
+        if (me) me->Continue();
+      });
+  engine::Entity& caption = widget(slot, "ContinueLevelText", {0.5f, 1}, {0, 0}, {260, 76});
+  offer.caption = engine::make_ref(text(caption, "", 32, kOnSky, true));
+}
+
 }  // namespace
 
 MainMenu::MMenuPanel& build_front_screen(engine::Entity& canvas, ButtonsManager& buttons) {
@@ -229,6 +244,7 @@ MainMenu::MMenuPanel& build_front_screen(engine::Entity& canvas, ButtonsManager&
   add_logo(top);
   front.card = add_cards(bottom);
   add_main_buttons(bottom, front, buttons);
+  add_continue(bottom);
   add_toggles(screen, buttons);
   return front;
 }

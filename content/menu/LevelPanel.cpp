@@ -27,6 +27,8 @@ constexpr float kTile = 170;
 constexpr float kGap = 36;
 constexpr int kColumns = 4;
 constexpr engine::Color kLockTint = engine::Color::hex(0x8d92d0);
+constexpr engine::Color kStarEarned = engine::Color::hex(0xffc83d);
+constexpr engine::Color kStarMissing = engine::Color::hex(0x0b0f2e, 0.35f);
 
 void build_tile(engine::Entity& root) {
   root.add<engine::UiRect>();
@@ -47,6 +49,17 @@ void build_tile(engine::Entity& root) {
   picture(lock, "tile_slot");
   picture(widget(lock, "LockIcon", {0.5f, 0.5f}, {0, 0}, {84, 84}), "icon_lock", kLockTint);
   tile._lockMark = lock.ref();
+
+  engine::Entity& stars = widget(root, "Stars", {0.5f, 1}, {0, -16}, {132, 44});
+  for (int k = 0; k < 3; ++k) {
+    engine::Entity& star =
+        widget(stars, "Star" + std::to_string(k), {0, 0.5f}, {static_cast<float>(k) * 44, 0}, {44, 44});
+    tile._stars.push_back(engine::make_ref(picture(star, "icon_star")));
+  }
+  tile._starRow = stars.ref();
+  tile._starEarned = kStarEarned;
+  tile._starMissing = kStarMissing;
+  stars.set_active(false);
 
   root.add<OpenTilePulse>().tile = engine::make_ref(tile);
   // A locked tile ignores the tap, and so does its sound.

@@ -41,6 +41,24 @@ void KeyValueStore::delete_key(std::string_view key) { remove(key); }
 void KeyValueStore::delete_all() { remove_all(); }
 void KeyValueStore::checkpoint() { fold_log(); }
 
+bool KeyValueStore::write_together(const std::function<void()>& writes) {
+  if (group_depth_ > 0) {
+    writes();
+    return true;
+  }
+  if (!begin_group()) return false;
+  ++group_depth_;
+  try {
+    writes();
+  } catch (...) {
+    --group_depth_;
+    drop_group();
+    throw;
+  }
+  --group_depth_;
+  return keep_group();
+}
+
 KeyValueStore& KeyValueStore::current() {
   auto& s = slot();
   if (s.installed) return *s.installed;

@@ -25,4 +25,19 @@ void MemoryStore::remove(std::string_view key) {
 
 void MemoryStore::remove_all() { values_.clear(); }
 
+bool MemoryStore::begin_group() {
+  before_group_ = values_;
+  return true;
+}
+
+bool MemoryStore::keep_group() {
+  before_group_.reset();
+  return true;
+}
+
+void MemoryStore::drop_group() {
+  if (before_group_) values_ = std::move(*before_group_);
+  before_group_.reset();
+}
+
 }  // namespace engine

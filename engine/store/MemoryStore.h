@@ -16,9 +16,15 @@ class MemoryStore final : public KeyValueStore {
   void write(std::string_view key, const Value& value) override;
   void remove(std::string_view key) override;
   void remove_all() override;
+  bool begin_group() override;
+  bool keep_group() override;
+  void drop_group() override;
 
  private:
-  std::map<std::string, Value, std::less<>> values_;
+  using Values = std::map<std::string, Value, std::less<>>;
+  Values values_;
+  // What the store held when the open group began, to go back to if it is dropped.
+  std::optional<Values> before_group_;
 };
 
 }  // namespace engine

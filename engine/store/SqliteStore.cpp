@@ -161,17 +161,51 @@ void SqliteStore::write(std::string_view key, const Value& value) {
   SqliteRun run(write_);
   run.bind(1, key);
   std::visit([&run](const auto& v) { run.bind(2, v); }, value);
-  if (run.step() != SQLITE_DONE) report("save key " + quoted(key));
+  if (run.step() != SQLITE_DONE) {
+    report("save key " + quoted(key));
+    group_failed_ = true;
+  }
 }
 
 void SqliteStore::remove(std::string_view key) {
   SqliteRun run(remove_);
-  if (run.bind(1, key).step() != SQLITE_DONE) report("delete key " + quoted(key));
+  if (run.bind(1, key).step() != SQLITE_DONE) {
+    report("delete key " + quoted(key));
+    group_failed_ = true;
+  }
 }
 
 void SqliteStore::remove_all() {
   SqliteRun run(remove_all_);
-  if (run.step() != SQLITE_DONE) report("delete every key");
+  if (run.step() != SQLITE_DONE) {
+    report("delete every key");
+    group_failed_ = true;
+  }
+}
+
+bool SqliteStore::run_sql(const char* sql, const std::string& action) {
+  if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  report(action);
+  return false;
+}
+
+bool SqliteStore::begin_group() {
+  // Immediate: the write lock is taken now, so no later write of the group can be refused
+  // for another writer and leave half a group behind.
+  group_failed_ = false;
+  return run_sql("BEGIN IMMEDIATE", "begin a group of writes");
+}
+
+bool SqliteStore::keep_group() {
+  // One write of the group that failed makes the rest a half we must not keep.
+  if (!group_failed_ && run_sql("COMMIT", "save a group of writes")) return true;
+  drop_group();
+  return false;
+}
+
+void SqliteStore::drop_group() {
+  // A failed COMMIT may already have rolled back; then there is nothing left to drop.
+  if (sqlite3_get_autocommit(db_.get()) == 0) run_sql("ROLLBACK", "drop a group of writes");
 }
 
 void SqliteStore::fold_log() {

@@ -9,8 +9,8 @@
 namespace engine {
 
 // The player's store in one SQLite file, in WAL mode with synchronous=NORMAL: every
-// write is its own committed transaction, so a killed process loses at most the write
-// in flight and the file always reopens.
+// write is its own committed transaction, or one of a group kept as one, so a killed
+// process loses at most the write or group in flight and the file always reopens.
 class SqliteStore final : public KeyValueStore {
  public:
   // Opens the store at `file`, creating it when missing. A file that is not a store of
@@ -30,6 +30,9 @@ class SqliteStore final : public KeyValueStore {
   void remove(std::string_view key) override;
   void remove_all() override;
   void fold_log() override;
+  bool begin_group() override;
+  bool keep_group() override;
+  void drop_group() override;
 
  private:
   struct Attempt {
@@ -45,6 +48,8 @@ class SqliteStore final : public KeyValueStore {
   static Attempt attempt(const std::filesystem::path& file);
   bool prepare_statements(std::string& error);
   void report(const std::string& failed_action) const;
+  // Runs one statement without results; reports and returns false when it fails.
+  bool run_sql(const char* sql, const std::string& action);
 
   std::filesystem::path file_;
   // Declared before the statements so it is closed after they are finalised.
@@ -53,6 +58,8 @@ class SqliteStore final : public KeyValueStore {
   SqliteStatement write_;
   SqliteStatement remove_;
   SqliteStatement remove_all_;
+  // A write, removal or clearing has failed since the open group began.
+  bool group_failed_ = false;
 };
 
 }  // namespace engine

@@ -45,13 +45,13 @@ HintGiver& giver(HudSession& s) { return *s.named("Canvas").get<HintGiver>(); }
 TEST(Hint, LiftsTheSourceAndMarksTheTargetUntilThePlayerTaps) {
   HudSession s({.shipped_levels = true});
   s.play(GameMode::Easy, 1);
-  EXPECT_FALSE(s.board().HintUsed());
+  EXPECT_FALSE(s.board().Attempt().Aided());
   ASSERT_TRUE(s.click("HintButton"));
   ASSERT_TRUE(shown_soon(s, "HintMarker"));
   s.h().seconds(0.5f);
   // Easy 1 is [0,3,3,3] [3,0,0,0] [] []: its shortest line starts with 0 into 2.
   EXPECT_TRUE(s.board().Holders()[0]->IsPen());
-  EXPECT_TRUE(s.board().HintUsed());
+  EXPECT_TRUE(s.board().Attempt().Aided());
   EXPECT_FALSE(s.board()._IsTra) << "a hint never pours by itself";
   const engine::Vec3 glow = s.named("HintMarker").transform().position();
   EXPECT_NEAR(glow.x, s.board().Holders()[2]->transform().position().x, 1e-3);
@@ -106,8 +106,8 @@ TEST(Hint, InADeadEndTheBannerAndTheToastCountTheUndosBack) {
 }
 
 TEST(Hint, WithTheSettingOffThereIsNoBannerButTheHintStillSays) {
-  // Off is how the game comes.
   HudSession s;
+  PlayerSettings::SetOn(PlayerSettings::Toggle::DeadEnd, false);
   play_dead_end_level(s);
   pour(s, 1, 3);
   const auto advice = giver(s).HintNow();

@@ -38,4 +38,23 @@ TEST_F(HudCommands, ExpectProgressReadsTheStoredProgressOfTheMode) {
   EXPECT_THROW(grammar.parse("expect-progress Normal one"), engine::ScriptSyntaxError);
 }
 
+TEST_F(HudCommands, MovesStarsAndBestAreCheckedWhereThePlayerSeesThem) {
+  s.play(GameMode::Hard, 2);
+  EXPECT_EQ(run("expect-moves 0"), "");
+  EXPECT_EQ(run("expect-stars 3"),
+            "the completion panel is not showing; win a level and wait 3 seconds");
+  EXPECT_EQ(run("expect-best Hard 2 0 0"), "") << "no best before the first win";
+  s.win();
+  EXPECT_EQ(run("expect-moves 1"), "");
+  EXPECT_EQ(run("expect-moves 2"), "this attempt counts 1 pour, not 2");
+  s.h().seconds(4.0f);
+  EXPECT_EQ(run("expect-stars 3"), "");
+  EXPECT_EQ(run("expect-stars 2"), "the completion panel shows 3 stars, not 2");
+  EXPECT_EQ(run("expect-best Hard 2 1 3"), "");
+  EXPECT_EQ(run("expect-best Hard 2 2 3"), "the best of Hard 2 is 1 pour and 3 stars, not 2 and 3");
+  EXPECT_EQ(run("expect-best Easy 2 0 0"), "");
+  EXPECT_EQ(run("expect-best Medium 2 0 0"),
+            "no mode is named \"Medium\"; use Easy, Normal or Hard");
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ TEST(LevelFileLoader, AGoodFileGivesItsLevelsInPlayOrder) {
   const LevelFileResult result = LoadEasy(R"({
     "name": "ignored",
     "levels": [
-      {"no": 1, "map": [{"values": [2, 2, 3]}, {"values": [3, 3, 2]}, {"values": [2]}, {}],
+      {"no": 1, "par": 4, "map": [{"values": [2, 2, 3]}, {"values": [3, 3, 2]}, {"values": [2]}, {}],
        "hint": "also ignored"},
       )" + GoodLevel(2) + R"(
     ]
@@ -38,6 +38,8 @@ TEST(LevelFileLoader, AGoodFileGivesItsLevelsInPlayOrder) {
   ASSERT_EQ(levels.size(), 2u);
   EXPECT_EQ(levels[0].no, 1);
   EXPECT_EQ(levels[1].no, 2);
+  EXPECT_EQ(levels[0].par, 4);
+  EXPECT_EQ(levels[1].par, std::nullopt) << "a level may leave its par out";
   ASSERT_EQ(levels[0].map->size(), 4u);
   EXPECT_EQ((*levels[0].map)[0].values, (std::vector<std::int32_t>{2, 2, 3}));
   EXPECT_FALSE((*levels[0].map)[3].values.has_value()) << "a column without \"values\"";
@@ -83,6 +85,10 @@ TEST(LevelFileLoader, EveryFaultIsRefusedWithALineThatSaysWhereAndWhatWasExpecte
        {lv + R"(2: "no" is 3; expected 2, the level's position in "levels")"}},
       {"no counts from one", FileOf(GoodLevel(0)),
        {lv + R"(1: "no" is 0; expected 1, the level's position in "levels")"}},
+      {"par negative", FileOf(R"({"no": 1, "par": -2, "map": [{"values": [0, 1]}, {"values": [1, 0]}, {}]})"),
+       {lv + R"(1: "par" is -2; expected the fewest pours, 0 or more)"}},
+      {"par not a number", FileOf(R"({"no": 1, "par": "9", "map": [{"values": [0, 1]}, {"values": [1, 0]}, {}]})"),
+       {lv + R"(1: levels[0].par is the string "9"; expected an integer)"}},
       {"map missing", FileOf(R"({"no": 1})"),
        {lv + R"(1: "map" is missing; expected a list of at least 2 columns)"}},
       {"map not a list", FileOf(R"({"no": 1, "map": {"values": [1]}})"),

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "newscrepts/BestResults.h"
+#include "newscrepts/ContinuePoint.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/PlayerSettings.h"
 #include "newscrepts/Res_Manager.h"
@@ -36,8 +38,12 @@ class Settings : public SharedPanels {
 }  // namespace
 
 TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
-  for (const GameMode mode : AllGameModes)
+  for (const GameMode mode : AllGameModes) {
     h.store().set_int(GameModeName(mode) + "_Level_Complete", 7);
+    h.store().set_int(BestResults::MovesKey(mode, 1), 5);
+    h.store().set_int(BestResults::StarsKey(mode, 1), 3);
+  }
+  h.store().set_string(ContinuePoint::kKey, "Hard");
   h.store().set_int("Coins", 40);
   PlayerSettings::SetOn(Toggle::ReducedMotion, true);
   Audio_Manager::_SoundEnable(false);
@@ -61,7 +67,10 @@ TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
   for (const GameMode mode : AllGameModes) {
     EXPECT_EQ(Res_Manager::GetCompletedLevel(mode), 0);
     EXPECT_FALSE(h.store().has_key(GameModeName(mode) + "_Level_Complete"));
+    EXPECT_FALSE(BestResults::Of(mode, 1).Any()) << "the best results go with the progress";
+    EXPECT_FALSE(h.store().has_key(BestResults::MovesKey(mode, 1)));
   }
+  EXPECT_FALSE(h.store().has_key(ContinuePoint::kKey));
   EXPECT_TRUE(PlayerSettings::IsOn(Toggle::ReducedMotion));
   EXPECT_FALSE(Audio_Manager::_SoundEnable());
   EXPECT_EQ(h.store().get_int("Coins"), 40);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "StoreTestSupport.h"
@@ -128,6 +129,37 @@ TYPED_TEST(KeyValueStoreContract, StringsKeepEveryByte) {
   const std::string value = std::string("a\0b\n\t\"'\xff", 8) + std::string(100000, 'z');
   s.set_string("blob-ish", value);
   EXPECT_EQ(s.get_string("blob-ish"), value);
+}
+
+
+TYPED_TEST(KeyValueStoreContract, AGroupOfWritesIsKeptWholeOrNotAtAll) {
+  auto& s = *this->store_;
+  s.set_int("Easy_Level_Complete", 2);
+  EXPECT_TRUE(s.write_together([&s] {
+    s.set_int("Easy_Level_Complete", 3);
+    // Reads inside the group see what it has written so far.
+    EXPECT_EQ(s.get_int("Easy_Level_Complete"), 3);
+    s.set_string("name", "kept");
+    // A nested group joins the outer one instead of keeping its own half early.
+    s.write_together([&s] { s.set_int("inner", 1); });
+  }));
+  EXPECT_EQ(s.get_int("Easy_Level_Complete"), 3);
+  EXPECT_EQ(s.get_string("name"), "kept");
+  EXPECT_EQ(s.get_int("inner"), 1);
+
+  EXPECT_THROW(s.write_together([&s] {
+    s.set_int("Easy_Level_Complete", 9);
+    s.write_together([&s] { s.delete_key("name"); });
+    throw std::runtime_error("stopped half way");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(s.get_int("Easy_Level_Complete"), 3);
+  EXPECT_EQ(s.get_string("name"), "kept");
+
+  // After a dropped group the store writes as before, alone and in groups.
+  s.set_int("Coins", 5);
+  EXPECT_TRUE(s.write_together([&s] { s.set_int("Coins", 6); }));
+  EXPECT_EQ(s.get_int("Coins"), 6);
 }
 
 }  // namespace

@@ -69,6 +69,23 @@ TEST_F(SqliteStoreTest, EveryWriteIsCommittedAtOnceInWalMode) {
   EXPECT_EQ(store_test::query_text(file_, "PRAGMA journal_mode"), "wal");
 }
 
+TEST_F(SqliteStoreTest, AGroupOfWritesReachesTheFileOnlyWhenKeptWhole) {
+  auto s = SqliteStore::open(file_);
+  const auto on_file = [this](const std::string& key) {
+    return store_test::query_text(
+        file_, "SELECT coalesce((SELECT value FROM entries WHERE key='" + key + "'), 'absent')");
+  };
+  s->write_together([&] {
+    s->set_int("Easy_Level_Complete", 4);
+    // Another connection sees none of the group while it is open, so a process killed now
+    // leaves neither value behind.
+    EXPECT_EQ(on_file("Easy_Level_Complete"), "absent");
+    s->set_int("Best_Easy_4_Moves", 7);
+  });
+  EXPECT_EQ(on_file("Easy_Level_Complete"), "4");
+  EXPECT_EQ(on_file("Best_Easy_4_Moves"), "7");
+}
+
 TEST_F(SqliteStoreTest, CheckpointFoldsTheLogIntoTheMainFile) {
   auto s = SqliteStore::open(file_);
   s->set_int("Coins", 250);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -63,15 +62,9 @@ std::vector<ShippedMode> shipped_modes() {
       rules::LevelMap map;
       for (const LevelColumn& column : *level.map) map.emplace_back(column.begin(), column.end());
       mode.maps.push_back(std::move(map));
-    }
-    // The game skips "par"; it is there for the level tools and these checks.
-    const nlohmann::json root = nlohmann::json::parse(mode.text, nullptr, false);
-    if (!root.is_discarded() && root.contains("levels") && root["levels"].is_array()) {
-      for (const nlohmann::json& level : root["levels"]) {
-        const bool has_par = level.contains("par") && level["par"].is_number_integer();
-        EXPECT_TRUE(has_par) << file << ": level " << mode.pars.size() + 1 << ": no \"par\"";
-        mode.pars.push_back(has_par ? level["par"].get<int>() : -1);
-      }
+      // Read as the game reads it, the par its stars are scored against.
+      EXPECT_TRUE(level.par) << file << ": level " << level.no << ": no \"par\"";
+      mode.pars.push_back(level.par.value_or(-1));
     }
     modes.push_back(std::move(mode));
   }
