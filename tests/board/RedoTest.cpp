@@ -30,6 +30,8 @@ TEST(Redo, PoursTheTakenBackPoursAgainInTurn) {
   redo(s);
   EXPECT_EQ(s.units(), after);
   EXPECT_FALSE(s.board().HaveRedo());
+  // The attempt counts a redone pour as a pour again.
+  EXPECT_EQ(s.board().Attempt().Moves(), 2);
   // Redone pours are on the undo list again, as if tapped.
   s.board().OnClickUndo();
   s.board().OnClickUndo();
