@@ -6,6 +6,7 @@
 #include "app/setup/GameSession.h"
 #include "app/setup/ScriptFile.h"
 #include "engine/core/LogFile.h"
+#include "content/art/UiColors.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl/DesktopApp.h"
 #ifdef __EMSCRIPTEN__
@@ -57,7 +58,9 @@ int run_desktop(app::GameSession& session, const app::Options& o) {
                                                  .height = o.window_height,
                                                  .title = "Decant",
                                                  .frames = o.frames.value_or(0),
-                                                 .screenshot_path = o.screenshot ? o.screenshot->string() : ""});
+                                                 .screenshot_path = o.screenshot ? o.screenshot->string() : "",
+                                                 .renderer = *engine::renderer_choice_named(o.renderer),
+                                                 .splash = content::UiColors::kMenuMiddle});
     session.use_desktop_services();
     session.start();
     desktop.run();

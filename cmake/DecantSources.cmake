@@ -56,7 +56,7 @@ function(decant_tests root)
       DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${leaf} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${leaf} PROPERTIES ENVIRONMENT
-      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;DECANT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;DECANT_SOURCE_DIR=${CMAKE_SOURCE_DIR};XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
   endforeach()
 endfunction()
 

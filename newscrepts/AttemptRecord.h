@@ -20,6 +20,8 @@ class AttemptRecord {
     if (moves_ > 0) --moves_;
   }
   void ExtraBottlePlaced() { extraBottle_ = true; }
+  // A board taken up again stands on the pours of its kept undo history.
+  void Resumed(std::int32_t standing) { moves_ = standing; }
   // A hint was shown on this attempt; the hint sets it.
   void HintTaken() { hint_ = true; }
 

@@ -5,6 +5,7 @@
 #include "advertising/Ads_Manager.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Level_Manager.h"
+#include "newscrepts/ResumeStore.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "newscrepts/uiloading.h"
 #include "platform/Entity.h"
@@ -41,6 +42,8 @@ void Game_Panel::Restart() {
     engine::Log::error("Restart found no board to take the mode and level from");
     return;
   }
+  // Beginning again means the board left part-way is not offered back.
+  ResumeStore::Forget(board->GameMode(), board->Level().no);
   GameManager::LoadGame({board->GameMode(), board->Level()}, false, 2);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "newscrepts/GameManager.h"
+#include "newscrepts/Res_Manager.h"
+#include "newscrepts/ResumeStore.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/BoxArea.h"
@@ -176,6 +178,7 @@ void Level_Manager::StartPour(const Ref<Bottle_Holder>& from, const Ref<Bottle_H
           }
         }
         _IsTra = false;
+        ResumeStore::Save(*this);
       }));
 }
 
@@ -203,6 +206,7 @@ void Level_Manager::OverTheGame() {
   _redoStack.clear();
   // The progress goes in with the attempt's best result, both or neither.
   attempt_.RecordWin();
+  ResumeStore::Forget(gameMode_, level_.no);
   if (LevelCom.has_subscribers()) LevelCom.raise();
 }
 
@@ -245,6 +249,7 @@ void Level_Manager::OnClickUndo() {
   if (!move.FromHolder || !move.ToHolder) return;
   move.FromHolder->RestoreBands(move.FromBefore);
   move.ToHolder->RestoreBands(move.ToBefore);
+  ResumeStore::Save(*this);
 }
 
 void Level_Manager::OnClickRedo() {
@@ -284,6 +289,7 @@ void Level_Manager::addbottle() {
   x = x + 1;
   attempt_.ExtraBottlePlaced();
   KeepInView(*holder);
+  ResumeStore::Save(*this);
 }
 
 void Level_Manager::KeepInView(const Bottle_Holder& holder) {

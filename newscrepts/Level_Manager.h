@@ -69,8 +69,6 @@ class Level_Manager : public engine::Component {
   State CurrentState() const { return currentState_; }
   bool HaveUndo() const { return !_undoStack.empty(); }
   bool HaveRedo() const { return !_redoStack.empty(); }
-  // The pours undo can take back, oldest first.
-  const std::vector<MoveData>& UndoHistory() const { return _undoStack; }
   // This attempt's pours, aids and, once won, its result.
   AttemptRecord& Attempt() { return attempt_; }
   const AttemptRecord& Attempt() const { return attempt_; }
@@ -78,6 +76,13 @@ class Level_Manager : public engine::Component {
   const std::vector<engine::Ref<Bottle_Holder>>& Holders() const { return _holders; }
   // A pour is running; taps are ignored meanwhile.
   bool _IsTra = false;
+  // The pours undo can take back, oldest first.
+  const std::vector<MoveData>& UndoHistory() const { return _undoStack; }
+  // Takes over the undo history of the same level played before, when it is taken up again.
+  void RestoreUndo(std::vector<MoveData> history) {
+    attempt_.Resumed(static_cast<std::int32_t>(history.size()));
+    _undoStack = std::move(history);
+  }
 
   // Takes back the newest pour, while the level is being played and no pour runs.
   void OnClickUndo();

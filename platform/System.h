@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ class System {
   virtual void late(World&) {}
   // Last: draw the frame.
   virtual void render(World&) {}
+  // Real seconds until something this service keeps will change by itself (a timer runs
+  // out); a window at rest sleeps that long. Infinity when nothing is pending.
+  virtual double seconds_until_due() const { return std::numeric_limits<double>::infinity(); }
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ class TweenSystem : public System {
   std::size_t running_count() const;
 
   void late(World& world) override;
+  // A running tween wants every frame.
+  double seconds_until_due() const override;
 
  private:
   struct Running {

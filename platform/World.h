@@ -78,6 +78,12 @@ class World {
 
   // Steps one frame of `unscaled_seconds` (clamped to the clock's largest step).
   void step(float unscaled_seconds);
+  // Steps one frame of any length: a loop that slept while nothing moved brings the clock
+  // up to date this way, so timers keep real time.
+  void step_unclamped(float unscaled_seconds);
+  // Real seconds until a routine, a delayed call or a service is due to change something
+  // by itself; 0 when something wants the very next frame, infinity when nothing waits.
+  double seconds_until_due() const;
   Clock& clock() { return clock_; }
   RoutineScheduler& routines() { return routines_; }
 

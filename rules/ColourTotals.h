@@ -26,10 +26,10 @@ struct ColourTotals {
     return std::ranges::any_of(units, [capacity](int n) { return n > capacity; });
   }
 
-  // One band holding every unit of its colour: nothing is gained by moving it.
-  bool finished(packed::Bottle b) const {
-    return b != 0 && packed::top_run(b) == packed::unit_count(b) &&
-           units[packed::top_code(b)] == packed::unit_count(b);
+  // A bottle of `count` units whose top band of colour `code` is `run` long is one band
+  // holding every unit of its colour: nothing is gained by moving it.
+  bool finished(unsigned code, int run, int count) const {
+    return count > 0 && run == count && units[code] == count;
   }
 };
 

@@ -22,6 +22,8 @@ class OpenList {
   using Row = std::vector<Bucket>;
 
   std::vector<Row> buckets_;
+  // Per row, no estimate below this holds a node.
+  std::vector<std::size_t> firsts_;
   std::size_t lowest_ = 0;
   std::size_t size_ = 0;
   // Kept up to date by every push, since the budget asks for it after every expansion.

@@ -24,18 +24,6 @@ State pack(const Board& board) {
   return state;
 }
 
-// Puts the two bottles a pour changed, at `from` and `to` of a sorted state (or of its
-// squeezed bottles, which sort alike), back in order:
-// taken out and put in where they belong, rather than a pass over every bottle.
-void resort(State& state, std::size_t from, std::size_t to) {
-  const Bottle source = state[from];
-  const Bottle target = state[to];
-  state.erase(state.begin() + static_cast<std::ptrdiff_t>(std::max(from, to)));
-  state.erase(state.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)));
-  state.insert(std::ranges::upper_bound(state, source), source);
-  state.insert(std::ranges::upper_bound(state, target), target);
-}
-
 // A lower bound on the pours still needed: every band that sits on another colour must
 // move at least once, and so must all but one of the bottom bands of each colour; that
 // is the bands on the board less the colours found at the bottom of some bottle. One pour
@@ -70,7 +58,6 @@ Search::Search(const Board& board, const SolverOptions& options)
       table_(root_.size(), board.capacity(), colours_.largest_code),
       current_(root_.size()),
       current_fields_(root_.size()),
-      child_(root_.size()),
       facts_(root_.size()) {}
 
 SolveResult Search::run() {
@@ -160,12 +147,13 @@ bool Search::expand(std::uint32_t index) {
   staged_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     const Bottle source = current_[i];
-    // Equal bottles give the same children; sorting makes them neighbours.
-    if (source == 0 || (i > 0 && current_[i - 1] == source) || colours_.finished(source)) {
-      continue;
-    }
     const int run = facts_.run(i);
     const unsigned code = facts_.top(i);
+    // Equal bottles give the same children; sorting makes them neighbours.
+    if (source == 0 || (i > 0 && current_[i - 1] == source) ||
+        colours_.finished(code, run, facts_.count(i))) {
+      continue;
+    }
     const bool single_band = run == facts_.count(i);
     // How the bound changes: a whole band leaving merges into the target's top band or
     // starts the bottom band of an empty target; part of a band leaving adds a band.
@@ -204,16 +192,16 @@ void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {
   Bottle source = current_[from];
   Bottle target = current_[to];
   packed::pour(source, target, amount);
-  child_ = current_fields_;
-  child_[from] = table_.squeeze(source);
-  child_[to] = table_.squeeze(target);
-  resort(child_, from, to);
   // The children are worked out first and added after, in the same order, so that the
   // memory their look-ups touch is already on its way.
   const std::size_t words = table_.words();
-  staged_keys_.resize((staged_.size() + 1) * words);
+  // Only ever grown: a resize down and up again would clear the keys each time.
+  if (staged_keys_.size() < (staged_.size() + 1) * words) {
+    staged_keys_.resize((staged_.size() + 1) * words);
+  }
   const std::span<std::uint64_t> key(staged_keys_.data() + staged_.size() * words, words);
-  const std::uint32_t hash = table_.encode(child_, key);
+  const std::uint32_t hash = table_.encode_pour(current_fields_, from, to, table_.squeeze(source),
+                                                table_.squeeze(target), key);
   table_.prefetch(hash);
   staged_.push_back({hash, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
                      estimate});

@@ -67,10 +67,8 @@ class Search {
   std::vector<Node> nodes_;
   OpenList open_;
   State current_;
-  // The state being expanded as the table stores its bottles, and the child being worked
-  // out, in the same form.
+  // The state being expanded as the table stores its bottles.
   std::vector<std::uint64_t> current_fields_;
-  std::vector<std::uint64_t> child_;
   StateFacts facts_;
   std::vector<Staged> staged_;
   std::vector<std::uint64_t> staged_keys_;

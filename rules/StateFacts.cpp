@@ -1,5 +1,7 @@
 #include "rules/StateFacts.h"
 
+#include <bit>
+
 namespace rules {
 
 StateFacts::StateFacts(std::size_t bottles)
@@ -16,9 +18,15 @@ void StateFacts::learn(std::span<const packed::Bottle> state, int capacity) {
   }
   for (std::size_t i = 0; i < state.size(); ++i) {
     const packed::Bottle b = state[i];
-    count_[i] = packed::unit_count(b);
-    run_[i] = packed::top_run(b);
-    top_[i] = packed::top_code(b);
+    // The count is worked out once and the top band from it, where the helpers for one
+    // fact each would count the units again.
+    const int count = packed::unit_count(b);
+    const unsigned top = count == 0 ? 0 : packed::unit(b, count - 1);
+    const packed::Bottle same = b ^ (packed::Bottle{top} * 0x0101010101010101ull);
+    const int run = count == 0 ? 0 : std::countl_zero(same << (64 - 8 * count)) / 8;
+    count_[i] = count;
+    run_[i] = run < count ? run : count;
+    top_[i] = top;
     bottom_[i] = packed::unit(b, 0);
     if (b != 0) ++bottoms_[bottom_[i]];
   }

@@ -19,25 +19,70 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
   keys_per_block_ = std::max<std::size_t>(1, (std::size_t{64} << 10) / (words_ * sizeof(std::uint64_t)));
 }
 
-std::uint32_t StateTable::encode(std::span<const std::uint64_t> fields,
-                                 std::span<std::uint64_t> key) const {
-  const int bits_per_bottle = bits_per_unit_ * capacity_;
-  // Bottles are appended to a word until it is full; one that straddles two words
-  // continues in the next.
-  std::uint64_t word = 0;
-  int filled = 0;
-  std::size_t out = 0;
-  for (const std::uint64_t bottle : fields) {
-    word |= bottle << filled;
-    filled += bits_per_bottle;
-    if (filled >= 64) {
-      key[out++] = word;
-      filled -= 64;
-      word = filled == 0 ? 0 : bottle >> (bits_per_bottle - filled);
+namespace {
+
+// Appends bottles of a fixed number of bits to a key: to a word until it is full; one that
+// straddles two words continues in the next.
+class KeyWriter {
+ public:
+  KeyWriter(std::span<std::uint64_t> key, int bits_per_bottle)
+      : key_(key), bits_(bits_per_bottle) {}
+
+  void append(std::uint64_t bottle) {
+    word_ |= bottle << filled_;
+    filled_ += bits_;
+    if (filled_ >= 64) {
+      key_[out_++] = word_;
+      filled_ -= 64;
+      word_ = filled_ == 0 ? 0 : bottle >> (bits_ - filled_);
     }
   }
-  if (filled > 0) key[out++] = word;
-  std::fill(key.begin() + static_cast<std::ptrdiff_t>(out), key.end(), 0);
+
+  void finish() {
+    if (filled_ > 0) key_[out_++] = word_;
+    std::fill(key_.begin() + static_cast<std::ptrdiff_t>(out_), key_.end(), 0);
+  }
+
+ private:
+  std::span<std::uint64_t> key_;
+  int bits_;
+  std::uint64_t word_ = 0;
+  int filled_ = 0;
+  std::size_t out_ = 0;
+};
+
+}  // namespace
+
+std::uint32_t StateTable::encode(std::span<const std::uint64_t> fields,
+                                 std::span<std::uint64_t> key) const {
+  KeyWriter writer(key, bits_per_unit_ * capacity_);
+  for (const std::uint64_t bottle : fields) writer.append(bottle);
+  writer.finish();
+  return hash(key);
+}
+
+std::uint32_t StateTable::encode_pour(std::span<const std::uint64_t> fields, std::size_t from,
+                                      std::size_t to, std::uint64_t source, std::uint64_t target,
+                                      std::span<std::uint64_t> key) const {
+  // The other bottles keep their order, so the two new ones are merged in as the key is
+  // written, rather than sorting a copy of the state first.
+  std::uint64_t next = std::min(source, target);
+  const std::uint64_t last = std::max(source, target);
+  int pending = 2;
+  KeyWriter writer(key, bits_per_unit_ * capacity_);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i == from || i == to) continue;
+    for (; pending > 0 && next <= fields[i]; --pending) {
+      writer.append(next);
+      next = last;
+    }
+    writer.append(fields[i]);
+  }
+  for (; pending > 0; --pending) {
+    writer.append(next);
+    next = last;
+  }
+  writer.finish();
   return hash(key);
 }
 

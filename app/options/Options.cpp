@@ -116,6 +116,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (const std::string why = PlayerSettings::Check(name, word); !why.empty())
         return fail("--setting: " + why);
       o.settings.emplace_back(std::move(name), std::move(word));
+    } else if (a == "--renderer") {
+      if (!value(v) || (v != "gpu" && v != "software" && v != "auto"))
+        return fail("--renderer expects gpu, software or auto");
+      o.renderer = v;
     } else if (a == "--play") {
       PlayOptions play;
       if (!value(play.mode) || !value(v) || !parse_number(v, play.level) || play.level < 1)
@@ -156,6 +160,10 @@ Options:
                          given more than once (the README lists the names and values)
   --verbose              print every log line, not only warnings and errors (the log file
                          in $XDG_STATE_HOME/decant always has them all)
+  --renderer gpu|software|auto
+                         what draws the window: the graphics card, or SDL's software
+                         renderer; auto (the default) takes the software one where the only
+                         GL would run on the processor anyway
   --help                 show this text
   --version              show the version
 )";

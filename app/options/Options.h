@@ -39,6 +39,8 @@ struct Options {
   AdOptions ads;
   // --setting NAME=VALUE, in the order given; stored as the settings panel stores them.
   std::vector<std::pair<std::string, std::string>> settings;
+  // "gpu", "software" or "auto" (--renderer).
+  std::string renderer = "auto";
   bool help = false;
   bool version = false;
 };

@@ -1,6 +1,8 @@
 #include "app/setup/GameSession.h"
 
 #include <chrono>
+#include <optional>
+#include <vector>
 
 #include "advertising/AdScriptCommands.h"
 #include "advertising/BuildSettings.h"
@@ -13,6 +15,8 @@
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/cache/CacheFile.h"
+#include "engine/cache/PictureCache.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl_audio/SdlAudio.h"
 #include "engine/sdl_audio/SdlUrlOpener.h"
@@ -29,14 +33,40 @@
 namespace app {
 namespace {
 
-// Every sprite goes into the catalogue up front: widgets name textures directly, and
-// painting them all takes a few tens of milliseconds.
-void register_art() {
+std::vector<engine::PictureCache::Picture> paint_art() {
+  std::vector<engine::PictureCache::Picture> pictures;
   for (const auto& entry : content::art_catalogue()) {
     content::SpriteArt art = entry.make();
-    engine::TextureCatalogue::add(entry.name, std::move(art.image), {art.pivot_x, art.pivot_y},
-                                  art.pixels_per_unit, art.slice);
+    pictures.push_back({entry.name, std::move(art.image), {art.pivot_x, art.pivot_y},
+                        art.pixels_per_unit, art.slice});
   }
+  return pictures;
+}
+
+// What the cache holds must be the catalogue itself, name for name, or it is painted anew.
+bool matches_catalogue(const std::vector<engine::PictureCache::Picture>& pictures) {
+  const auto& catalogue = content::art_catalogue();
+  if (pictures.size() != catalogue.size()) return false;
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    if (pictures[i].name != catalogue[i].name) return false;
+  return true;
+}
+
+// Every sprite goes into the catalogue up front: widgets name textures directly. Painting
+// them all costs far more than reading back what an earlier run of the same program painted.
+void register_art() {
+  const std::string key = engine::CacheFile::program_key();
+  const auto file = engine::CacheFile::file_for_this_program("art.cache");
+  std::optional<std::vector<engine::PictureCache::Picture>> pictures;
+  if (file) pictures = engine::PictureCache::load(*file, key);
+  if (!pictures || !matches_catalogue(*pictures)) {
+    pictures = paint_art();
+    // A cache that cannot be written only costs the next start the painting again.
+    if (file) engine::PictureCache::save(*file, key, *pictures);
+  }
+  for (auto& p : *pictures)
+    engine::TextureCatalogue::add(std::move(p.name), std::move(p.image), p.pivot,
+                                  p.pixels_per_unit, p.slice);
 }
 
 bool any_level_completed() {
@@ -58,7 +88,6 @@ GameSession::GameSession(const Options& options) : options_(options) {
   if (options_.levels_dir) content::set_levels_folder(*options_.levels_dir);
   world_ = std::make_unique<engine::World>();
   add_systems();
-  register_art();
   add_scenes();
 }
 
@@ -87,8 +116,7 @@ void GameSession::add_systems() {
 }
 
 void GameSession::use_desktop_services() {
-  auto& audio = world_->add_system(std::make_unique<engine::SdlAudio>());
-  audio.set_muted(options_.mute);
+  world_->add_system(std::make_unique<engine::SdlAudio>(options_.mute));
   world_->add_system(std::make_unique<engine::SdlUrlOpener>());
 }
 
@@ -99,6 +127,8 @@ void GameSession::add_scenes() {
 }
 
 void GameSession::start() {
+  // Painted only now, so a window can show itself first.
+  register_art();
   world_->start();
   // After the first scene, so that the music switch finds the music it switches.
   for (const auto& [name, value] : options_.settings)

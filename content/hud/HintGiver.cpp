@@ -106,7 +106,23 @@ bool HintGiver::AskIfNew() {
   asked_ = *now;
   askedDepth_ = depth;
   question_ = worker_->ask({std::move(*now), std::move(history)});
+  KeepAwake();
   return true;
+}
+
+bool HintGiver::Busy() const {
+  return (asked_ && !known_) || target_ || (toast_ && toast_->active_self());
+}
+
+void HintGiver::KeepAwake() {
+  if (awake_) return;
+  awake_ = true;
+  run(StayAwake());
+}
+
+engine::Routine HintGiver::StayAwake() {
+  while (Busy()) co_await engine::next_frame();
+  awake_ = false;
 }
 
 void HintGiver::RequestHint() {
@@ -186,6 +202,7 @@ void HintGiver::Show(const Advice& advice) {
       toastText_->text = ToastText(advice);
       toast_->set_active(true);
       toastUntil_ = engine::Time::unscaled_now() + kToastSeconds;
+      KeepAwake();
       return;
     case Advice::Kind::Pour: break;
   }
@@ -198,6 +215,7 @@ void HintGiver::Show(const Advice& advice) {
   pulseFrame_ = engine::Time::frame();
   pulseStart_ = engine::Time::unscaled_now();
   if (marker_) marker_->entity().set_active(true);
+  KeepAwake();
   Pulse();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Entity.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/UiText.h"
 #include "rules/Board.h"
@@ -49,6 +50,11 @@ class HintGiver : public engine::Component {
   static float BannerDrop();
   void Pulse();
   void EndPulse();
+  // A window at rest sleeps between frames; while an answer is awaited, the glow pulses or
+  // the toast waits to go, a routine keeps the frames coming.
+  bool Busy() const;
+  void KeepAwake();
+  engine::Routine StayAwake();
 
   std::unique_ptr<AdviceWorker> worker_;
   // The board last asked about, with the undo depth it had, and its question's number.
@@ -58,6 +64,7 @@ class HintGiver : public engine::Component {
   std::optional<Advice> known_;
   bool hintWanted_ = false;
   bool warn_ = true;
+  bool awake_ = false;
 
   engine::Ref<Bottle_Holder> source_;
   engine::Ref<Bottle_Holder> target_;

@@ -14,6 +14,7 @@
 #include "newscrepts/Lev_CompletePanel.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/ResumeOffer.h"
 #include "platform/Entity.h"
 #include "platform/UiText.h"
 #include "platform/World.h"
@@ -152,6 +153,9 @@ void add_hud_commands(engine::ScriptGrammar& grammar) {
   grammar.define("expect-moves", {A::Integer}, expect_moves);
   grammar.define("expect-stars", {A::Integer}, expect_stars);
   grammar.define("expect-best", {A::Word, A::Integer, A::Integer, A::Integer}, expect_best);
+  grammar.define("expect-resume", {}, [](const ScriptLine&) {
+    if (!ResumeOffer::Shown()) throw ScriptFailure("the offer to continue the level is not shown");
+  });
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@ namespace content {
 //   expect-best MODE LEVEL MOVES STARS
 //                            the level's stored best is MOVES pours and STARS stars; 0 0
 //                            for a level with no best result
+//   expect-resume            the offer to continue a level left part-way is on screen
 void add_hud_commands(engine::ScriptGrammar& grammar);
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/ui/ClickSound.h"
 #include "newscrepts/Button_Sound.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/ResumeStore.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/Log.h"
 #include "platform/UiRect.h"
@@ -79,6 +80,7 @@ void ask_to_reset() {
       [](bool yes) {
         if (!yes) return;
         Res_Manager::ResetProgress();
+        ResumeStore::ForgetAll();
         engine::Log::info("Progress of every mode reset");
       });
 }

@@ -135,7 +135,10 @@ void add_board_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
                  [step_frames](const ScriptLine& l) { start(l, step_frames); });
   grammar.define("tap-bottle", {A::Integer},
                  [step_frames](const ScriptLine& l) { tap_bottle(l, step_frames); });
-  grammar.define("board", {}, [](const ScriptLine&) { std::printf("%s\n", board_json().c_str()); });
+  grammar.define("board", {}, [](const ScriptLine&) {
+    std::printf("%s\n", board_json().c_str());
+    std::fflush(stdout);
+  });
   grammar.define("expect-board", {A::Text}, expect_board);
   grammar.define("expect-state", {A::Word}, [](const ScriptLine& l) {
     const std::string actual = state_name(board().CurrentState());

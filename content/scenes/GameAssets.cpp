@@ -7,6 +7,8 @@
 
 #include "content/art/ArtCatalogue.h"
 #include "content/sound/SoundCatalogue.h"
+#include "engine/cache/CacheFile.h"
+#include "engine/cache/SoundCache.h"
 #include "platform/TextureCatalogue.h"
 
 namespace content {
@@ -34,6 +36,17 @@ std::optional<engine::AudioClip> made_clip(std::string_view name) {
   return found->second;
 }
 
+// Synthesis costs far more than reading back what an earlier run of this program made.
+engine::SoundSamples synthesise(std::string_view name) {
+  const std::string key = engine::CacheFile::program_key();
+  const auto file = engine::CacheFile::file_for_this_program("sound-" + std::string(name) + ".cache");
+  if (file)
+    if (auto cached = engine::SoundCache::load(*file, key)) return std::move(*cached);
+  engine::SoundSamples made = make_sound(name);
+  if (file) engine::SoundCache::save(*file, key, made);
+  return made;
+}
+
 engine::AudioClip keep(engine::AudioClip clip) {
   const std::lock_guard lock(clips_lock);
   return made_clips().emplace(clip.name(), clip).first->second;
@@ -44,7 +57,7 @@ engine::AudioClip keep(engine::AudioClip clip) {
 engine::AudioClip clip_of(std::string_view name) {
   // Synthesis takes a while, and every game scene asks again.
   if (auto clip = made_clip(name)) return *clip;
-  return keep(engine::AudioClip(std::string(name), make_sound(name)));
+  return keep(engine::AudioClip(std::string(name), synthesise(name)));
 }
 
 std::shared_future<engine::AudioClip> clip_in_background(std::string_view name) {
@@ -62,7 +75,7 @@ std::shared_future<engine::AudioClip> clip_in_background(std::string_view name) 
   // Whoever holds the future waits for the worker when it lets go, so the worker never
   // outlives the session that asked for it.
   return std::async(std::launch::async, [key = std::string(name)] {
-           return keep(engine::AudioClip(key, make_sound(key)));
+           return keep(engine::AudioClip(key, synthesise(key)));
          }).share();
 }
 

@@ -7,6 +7,7 @@
 #include "content/scenes/BoardTemplates.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Level_Manager.h"
+#include "newscrepts/ResumeOffer.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 
@@ -29,6 +30,7 @@ void build_main_scene(engine::World& world) {
   build_board(world);
   add_scene_background(world);
   build_game_hud(world);
+  world.create("ResumeOffer").add<ResumeOffer>();
 }
 
 }  // namespace content

@@ -7,7 +7,8 @@ namespace content {
 // templates. It plays the level of the game start data (GameManager::LoadGameData).
 void build_board(engine::World& world);
 
-// The game scene "Main": the board, and the in-game display around it.
+// The game scene "Main": the board, the in-game display around it, and the offer to take up
+// a board left part-way.
 void build_main_scene(engine::World& world);
 
 }  // namespace content

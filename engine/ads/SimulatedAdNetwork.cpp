@@ -299,6 +299,21 @@ void SimulatedAdNetwork::report_load(AdFormat format, const std::string& unit,
   }
 }
 
+double SimulatedAdNetwork::seconds_until_due() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  const auto consider = [&](const Slot& slot) {
+    if (slot.stage == Stage::Loading && slot.due != kNever) soonest = std::min(soonest, slot.due - now());
+  };
+  for (const auto& [key, slot] : slots_) consider(slot);
+  if (banner_) consider(banner_->slot);
+  // The countdown's text changes on each whole second left.
+  if (overlay_.card() == AdFormat::Rewarded) {
+    const double left = countdown_end_ - now();
+    if (left > 0) soonest = std::min(soonest, left - std::floor(left));
+  }
+  return std::max(0.0, soonest);
+}
+
 void SimulatedAdNetwork::late(World&) {
   complete_due_loads();
   overlay_.route_pointer();

@@ -67,6 +67,7 @@ class SimulatedAdNetwork : public AdService, public AdNetworkControls {
   const std::vector<std::string>& requests() const override { return requests_; }
 
   void late(World& world) override;
+  double seconds_until_due() const override;
 
  protected:
   void load(AdFormat format, const std::string& unit) override;

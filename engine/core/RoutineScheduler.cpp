@@ -1,6 +1,9 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <algorithm>
 
 #include "platform/Component.h"
 #include "platform/Errors.h"
@@ -144,6 +147,19 @@ void RoutineScheduler::resume_due() {
   }
   --resuming_depth_;
   sweep();
+}
+
+double RoutineScheduler::seconds_until_due() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& t : tasks_) {
+    if (t->over || t->stopped) continue;
+    if (t->wait == Task::Wait::Frame) return 0;
+    if (t->wait == Task::Wait::UnscaledSeconds)
+      soonest = std::min(soonest, t->until - Time::unscaled_now());
+    else if (t->wait == Task::Wait::Seconds && Time::scale() > 0)
+      soonest = std::min(soonest, (t->until - Time::now()) / Time::scale());
+  }
+  return std::max(0.0, soonest);
 }
 
 void RoutineScheduler::sweep() {

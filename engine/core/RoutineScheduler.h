@@ -32,6 +32,9 @@ class RoutineScheduler {
   // Resumes every routine whose wait is over.
   void resume_due();
   std::size_t running_count() const;
+  // Real seconds until the soonest parked routine may resume (0 for one waiting a frame);
+  // infinity when none waits.
+  double seconds_until_due() const;
   bool is_running(std::uint64_t id) const;
 
   // The task being stepped right now, for the awaiters.

@@ -1,6 +1,8 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Lifecycle.h"
@@ -9,6 +11,7 @@
 #include "platform/Log.h"
 
 namespace engine {
+
 namespace {
 
 World* g_world = nullptr;
@@ -198,6 +201,25 @@ void World::destroy_pending() {
     if (auto* p = c.get()) destroy_now(*p);
   for (auto& e : entities)
     if (auto* p = e.get()) destroy_now(*p);
+}
+
+void World::step_unclamped(float unscaled_seconds) {
+  const float clamp = std::exchange(clock_.max_delta, std::max(clock_.max_delta, unscaled_seconds));
+  step(unscaled_seconds);
+  clock_.max_delta = clamp;
+}
+
+double World::seconds_until_due() const {
+  double soonest = routines_.seconds_until_due();
+  for (const DelayedCall& d : delayed_) {
+    if (!d.target) continue;
+    if (d.frame >= clock_.frame) return 0;
+    soonest = std::min(soonest, clock_.scale > 0 ? (d.due - clock_.now) / clock_.scale
+                                                 : std::numeric_limits<double>::infinity());
+  }
+  for (const auto& s : systems_) soonest = std::min(soonest, s->seconds_until_due());
+  if (!pending_scene_.empty()) return 0;
+  return std::max(0.0, soonest);
 }
 
 void World::step(float unscaled_seconds) {

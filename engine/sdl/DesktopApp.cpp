@@ -1,5 +1,6 @@
 #include "engine/sdl/DesktopApp.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/render/FrameComposer.h"
@@ -16,48 +17,94 @@ WallClock::duration frame_period() {
   return std::chrono::duration_cast<WallClock::duration>(Seconds(1.0 / fps));
 }
 
+// Tweens and routines say when they are due; a few unchanged frames besides keep what moves
+// by its per-frame hook from being taken for rest when it stands still for a frame.
+constexpr int kStillBeforeRest = 3;
+// A resting world still takes a step this often, for what keeps time in its per-frame hooks
+// and so tells no scheduler when it is due.
+constexpr std::chrono::milliseconds kRestingStep{1000};
+
 }  // namespace
 
 DesktopApp::DesktopApp(World& world, DesktopOptions options)
     : world_(world),
       options_(std::move(options)),
-      window_(std::make_unique<SdlWindow>(options_.width, options_.height, options_.title)) {
+      window_(std::make_unique<SdlWindow>(options_.width, options_.height, options_.title,
+                                          options_.renderer)) {
+  // Something other than a black window while the art is painted.
+  shown_.background = options_.splash;
+  window_->present(shown_);
   add_world_drawing(world_);
+}
+
+bool DesktopApp::frame() {
+  if (quit_) return false;
+  const WallClock::time_point now = WallClock::now();
+  const WallClock::duration period = frame_period();
+  if (resting() && now - last_step_ > 2 * period) {
+    // Bring the clock up to a frame short of now before the events are read, so what a tap
+    // or a timer starts begins with an ordinary frame and not with the whole sleep at once.
+    world_.step_unclamped(Seconds(now - period - last_step_).count());
+    last_step_ = now - period;
+  }
+  if (!window_->pump_events()) return false;
+  const float seconds = frames_ == 0 ? Seconds(period).count() : Seconds(now - last_step_).count();
+  last_step_ = now;
+  world_.step(seconds);
+  compose_frame(world_, frame_);
+  // The window system says when it lost what we drew, so a still picture is never drawn
+  // again for nothing.
+  const bool changed = frame_ != shown_;
+  if (changed || window_->take_exposed()) {
+    window_->present(frame_);
+    std::swap(shown_, frame_);
+  }
+  if (changed || world_.seconds_until_due() == 0)
+    still_frames_ = 0;
+  else if (!resting())
+    ++still_frames_;
+  // After a stall we start afresh rather than rushing through the frames we missed.
+  due_ += period;
+  const WallClock::time_point after = WallClock::now();
+  if (due_ + period < after) due_ = after;
+  return ++frames_ != options_.frames;
+}
+
+bool DesktopApp::resting() const { return still_frames_ >= kStillBeforeRest; }
+
+WallClock::duration DesktopApp::until_next_frame() const {
+  const WallClock::time_point now = WallClock::now();
+  WallClock::time_point due = due_;
+  if (resting()) {
+    const double wanted = world_.seconds_until_due();
+    const WallClock::duration wait = wanted < Seconds(kRestingStep).count()
+                                         ? std::chrono::duration_cast<WallClock::duration>(Seconds(wanted))
+                                         : WallClock::duration(kRestingStep);
+    // The catch-up step in frame() stops a frame short of now, so the step that finds the
+    // timer due is an ordinary one.
+    due = std::max(due_, last_step_ + wait);
+  }
+  return due > now ? due - now : WallClock::duration::zero();
 }
 
 void DesktopApp::run() {
   quit_ = false;
-  WallClock::time_point last = WallClock::now();
-  WallClock::time_point due = last;
-  int frames = 0;
-  while (!quit_ && window_->pump_events()) {
-    const WallClock::time_point now = WallClock::now();
-    const WallClock::duration period = frame_period();
-    const float seconds = frames == 0 ? Seconds(period).count() : Seconds(now - last).count();
-    last = now;
-    world_.step(seconds);
-    compose_frame(world_, frame_);
-    // An idle screen shows the same picture frame after frame; drawing it again would only
-    // burn CPU. A refresh now and then covers anything the window system lost.
-    if (frame_ != shown_ || now - shown_at_ > kRefresh) {
-      window_->present(frame_);
-      shown_ = frame_;
-      shown_at_ = now;
-    }
-    if (++frames == options_.frames) break;
-    // Sleep, never spin, until the next frame is due. After a stall we start afresh rather
-    // than rushing through the frames we missed.
-    due += period;
-    const WallClock::time_point after = WallClock::now();
-    if (due + period < after)
-      due = after;
-    else if (due > after)
-      SDL_Delay(static_cast<Uint32>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(due - after).count()));
+  frames_ = 0;
+  still_frames_ = 0;
+  last_step_ = due_ = WallClock::now();
+  // Sleep, never spin. At rest the sleep is on the event queue, so a tap is answered at
+  // once; while something moves, events wait for the next frame as they always did.
+  while (frame()) {
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until_next_frame());
+    if (wait.count() <= 0) continue;
+    if (resting())
+      window_->wait_for_event(static_cast<int>(wait.count()));
+    else
+      SDL_Delay(static_cast<Uint32>(wait.count()));
   }
   if (!options_.screenshot_path.empty()) screenshot(options_.screenshot_path);
 }
 
-void DesktopApp::screenshot(const std::string& path) { capture_.save_png(frame_, path); }
+void DesktopApp::screenshot(const std::string& path) { capture_.save_png(shown_, path); }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/sdl/FrameCapture.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlWindow.h"
+#include "platform/Color.h"
 #include "platform/DrawList.h"
 #include "platform/World.h"
 
@@ -19,11 +21,16 @@ struct DesktopOptions {
   int frames = 0;
   // When set, run() saves its last frame there as a PNG.
   std::string screenshot_path;
+  RendererChoice renderer = RendererChoice::automatic;
+  // The window shows this at once, before the game has anything to draw.
+  Color splash = Color::black();
 };
 
 // Plays a world in a window: events into Input, one world step per frame with the real
 // time since the last one (the world's clock clamps long gaps), the frame drawn and shown,
-// then a sleep until the next frame is due at Time::target_frame_rate(). The world must
+// then a sleep until the next frame is due at Time::target_frame_rate(). Once the picture
+// has stood still for a while the world is stepped only a few times a second, and at once
+// when an event comes in; nothing is drawn again until the picture changes. The world must
 // outlive the app.
 class DesktopApp {
  public:
@@ -33,6 +40,13 @@ class DesktopApp {
 
   // Runs frames until the window closes, quit() is asked or the frame count is reached.
   void run();
+  // One turn of the loop without its wait: events, a world step, the picture shown if it
+  // changed. False once the loop should end. A host with a loop of its own calls this.
+  bool frame();
+  // How long the loop may sleep before the next frame(); an event cuts the sleep short.
+  std::chrono::steady_clock::duration until_next_frame() const;
+  // True once the picture has stood still long enough for the loop to sleep between steps.
+  bool resting() const;
   // Ends run() after the current frame.
   void quit() { quit_ = true; }
   // Saves what the last frame showed as a PNG, drawn again by the software renderer;
@@ -44,12 +58,15 @@ class DesktopApp {
   World& world_;
   DesktopOptions options_;
   std::unique_ptr<SdlWindow> window_;
-  static constexpr std::chrono::milliseconds kRefresh{1000};
   DrawList frame_;
   DrawList shown_;
-  std::chrono::steady_clock::time_point shown_at_{};
   FrameCapture capture_;
   bool quit_ = false;
+  int frames_ = 0;
+  // Frames in a row that showed nothing new.
+  int still_frames_ = 0;
+  std::chrono::steady_clock::time_point last_step_{};
+  std::chrono::steady_clock::time_point due_{};
 };
 
 }  // namespace engine

@@ -26,14 +26,28 @@ bool upright(const QuadCommand& q) {
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), text_(renderer), snap_upright_(software(renderer)) {}
 
-void DrawListPainter::paint(const DrawList& list) {
+void DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surface* target) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const SDL_Color bg = to_sdl(list.background);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);
+  // Whatever SDL still has queued must land before the pixels are written or read directly.
+  if (prefix) SDL_RenderFlush(renderer_);
+  const std::size_t first = prefix ? prefix->restore(list, target) : 0;
+  if (first == 0) {
+    const SDL_Color bg = to_sdl(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+  // Kept again only when more of the list has settled than the kept pixels cover.
+  const std::size_t settled = prefix ? prefix->settled(list) : 0;
+  const std::size_t keep_at = settled > first ? settled : list.commands.size() + 1;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   batch_clip_.reset();
-  for (const DrawCommand& command : list.commands) {
+  for (std::size_t i = first; i < list.commands.size(); ++i) {
+    if (i == keep_at) {
+      flush();
+      SDL_RenderFlush(renderer_);
+      prefix->keep(list, i, target);
+    }
+    const DrawCommand& command = list.commands[i];
     if (const auto* q = std::get_if<QuadCommand>(&command)) {
       add_quad(*q);
     } else {
@@ -44,8 +58,13 @@ void DrawListPainter::paint(const DrawList& list) {
     }
   }
   flush();
+  if (keep_at == list.commands.size()) {
+    SDL_RenderFlush(renderer_);
+    prefix->keep(list, keep_at, target);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.end_frame();
+  if (prefix) prefix->painted(list);
 }
 
 void DrawListPainter::add_quad(const QuadCommand& q) {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/sdl/FramePrefix.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/TextPainter.h"
 #include "engine/sdl/TextureCache.h"
@@ -16,8 +17,10 @@ class DrawListPainter {
  public:
   explicit DrawListPainter(SDL_Renderer* renderer);
 
-  // Clears to the list's background and draws its commands back to front.
-  void paint(const DrawList& list);
+  // Clears to the list's background and draws its commands back to front. With a prefix
+  // (a software renderer drawing into `target`), the commands that stayed the same from
+  // the start of the list are not drawn again but copied from the last frame's pixels.
+  void paint(const DrawList& list, FramePrefix* prefix = nullptr, SDL_Surface* target = nullptr);
 
  private:
   void add_quad(const QuadCommand& q);

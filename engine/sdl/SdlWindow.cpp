@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/sdl/DisplayUnavailable.h"
@@ -32,9 +33,39 @@ std::unique_ptr<SdlLibrary> start_video() {
   }
 }
 
+// Mesa's processor-only drivers name themselves so; a GL without a render node is one too.
+bool gl_runs_on_processor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = get ? get(kGlRenderer) : nullptr;
+  if (!text) return false;
+  const std::string_view name(reinterpret_cast<const char*>(text));
+  for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (name.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
+bool no_graphics_card() {
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && *forced != '0')
+    return true;
+#if defined(__linux__)
+  // Every card Mesa can drive has a render node; without one, GL falls back to the processor.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow(int width, int height, const std::string& title) {
+SdlWindow::SdlWindow(int width, int height, const std::string& title, RendererChoice choice) {
   if (width <= 0 || height <= 0)
     throw GameError("A window of " + std::to_string(width) + "x" + std::to_string(height) +
                     " cannot be opened");
@@ -46,11 +77,28 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title) {
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) no_display(sdl_error());
+  if (choice == RendererChoice::automatic && no_graphics_card()) choice = RendererChoice::software;
   // No vsync: the frame loop paces itself at the game's target frame rate.
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (choice != RendererChoice::software) {
+    // Should the probe below find a software GL after all, its rasteriser threads would
+    // stay behind for the rest of the run; ask for none.
+    if (choice == RendererChoice::automatic) setenv("LP_NUM_THREADS", "0", 0);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (renderer_ && choice == RendererChoice::automatic && gl_runs_on_processor(renderer_.get()))
+      renderer_.reset();
+  }
+  if (!renderer_) {
+    // Otherwise SDL shows the software renderer's picture through a GL texture of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!renderer_) throw GameError("The window cannot be drawn in: " + sdl_error());
   painter_ = std::make_unique<DrawListPainter>(renderer_.get());
+  // The software renderer draws straight into the window's own pixels, so a frame can start
+  // from what the last one had after its unchanged first commands.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    prefix_ = std::make_unique<FramePrefix>();
   update_screen();
 }
 
@@ -73,6 +121,9 @@ bool SdlWindow::pump_events() {
       open_ = false;
     } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       update_screen();
+      exposed_ = true;
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      exposed_ = true;
     } else {
       IntVec2 window;
       SDL_GetWindowSize(window_.get(), &window.x, &window.y);
@@ -82,8 +133,13 @@ bool SdlWindow::pump_events() {
   return open_;
 }
 
+void SdlWindow::wait_for_event(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
 void SdlWindow::present(const DrawList& list) {
-  painter_->paint(list);
+  if (prefix_)
+    painter_->paint(list, prefix_.get(), SDL_GetWindowSurface(window_.get()));
+  else
+    painter_->paint(list);
   SDL_RenderPresent(renderer_.get());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/sdl/DrawListPainter.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlLibrary.h"
@@ -17,11 +19,16 @@ class SdlWindow {
  public:
   // `width` by `height` screen points. Raises DisplayUnavailable when no display can show it
   // and GameError for other SDL failures.
-  SdlWindow(int width, int height, const std::string& title);
+  SdlWindow(int width, int height, const std::string& title,
+            RendererChoice choice = RendererChoice::automatic);
 
   // Feeds every pending event into Input and Screen; false once the window has been closed.
   bool pump_events();
   void present(const DrawList& list);
+  // Sleeps until an event is waiting or `milliseconds` have passed; the event stays queued.
+  void wait_for_event(int milliseconds);
+  // True once after the window system lost what the window showed (and after a resize).
+  bool take_exposed() { return std::exchange(exposed_, false); }
   // The drawing surface in pixels.
   IntVec2 pixel_size() const;
   SDL_Window* handle() const { return window_.get(); }
@@ -33,8 +40,10 @@ class SdlWindow {
   WindowHandle window_;
   RendererHandle renderer_;
   std::unique_ptr<DrawListPainter> painter_;
+  std::unique_ptr<FramePrefix> prefix_;
   SdlInput input_;
   bool open_ = true;
+  bool exposed_ = false;
 };
 
 }  // namespace engine

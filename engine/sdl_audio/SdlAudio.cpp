@@ -29,7 +29,13 @@ int mixer_volume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(bool muted) : muted_(muted) {
+  // A game muted from the start opens no device at all: no mixer thread waking for nothing.
+  if (!muted_) open_device();
+}
+
+void SdlAudio::open_device() {
+  tried_ = true;
   {
     QuietAudioProbe quiet;
     open_ = open_mixer(kRate, kOutputs);
@@ -101,6 +107,7 @@ bool SdlAudio::playing(VoiceId voice) const {
 
 void SdlAudio::set_muted(bool muted) {
   muted_ = muted;
+  if (!muted_ && !tried_) open_device();
   if (open_) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
 }
 

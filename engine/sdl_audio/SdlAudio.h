@@ -8,11 +8,12 @@
 namespace engine {
 
 // Sound through SDL2_mixer. Without a usable device the mixer is opened on SDL's dummy
-// driver, and the game runs silent after saying so once in the log. Position is not heard:
+// driver, and the game runs silent after saying so once in the log. Made muted, it opens
+// the device only once it is unmuted; nothing asked for before then is heard. Position is not heard:
 // the board is flat and every sound plays at the camera.
 class SdlAudio : public AudioBackend {
  public:
-  SdlAudio();
+  explicit SdlAudio(bool muted = false);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -38,8 +39,10 @@ class SdlAudio : public AudioBackend {
   // The channel now playing `voice`, or -1 once another sound has taken the channel.
   int channel_of(VoiceId voice) const;
   int play(const AudioClip& clip, float volume, bool loop, std::uint64_t owner);
+  void open_device();
 
   bool open_ = false;
+  bool tried_ = false;
   bool muted_ = false;
   SdlClipCache clips_{kRate, kOutputs};
   // Which voice each mixer channel was last given to (0: a one-shot or nobody).

@@ -54,6 +54,10 @@ std::size_t TweenSystem::running_count() const {
       std::count_if(running_.begin(), running_.end(), [](const auto& r) { return !r->over; }));
 }
 
+double TweenSystem::seconds_until_due() const {
+  return running_count() > 0 ? 0.0 : System::seconds_until_due();
+}
+
 void TweenSystem::late(World&) {
   // Completions may start or stop tweens; new ones wait for the next frame, stopped ones are
   // only marked, so this walk never sees the list move under it.

@@ -364,4 +364,14 @@ TEST_F(Network, TheTestAdIsDrawnAboveEveryOtherCanvas) {
   EXPECT_EQ(ui.target_at(world(), centre_of("AdCloseButton"))->name(), "AdCloseButton");
 }
 
+TEST_F(Network, SaysWhenItWillChangeNextSoARestingWindowWakesForIt) {
+  net.set_latency(1.5);
+  net.load_interstitial(kUnit);
+  EXPECT_NEAR(net.seconds_until_due(), 1.5, 0.02);
+  h.seconds(1.0f);
+  EXPECT_NEAR(net.seconds_until_due(), 0.5, 0.02);
+  h.seconds(0.6f);
+  EXPECT_GT(net.seconds_until_due(), 0.5) << "that load is over";
+}
+
 }  // namespace

@@ -67,6 +67,19 @@ TEST(SdlAudio, VoicesStartStopAndTakeVolumeOnTheDummyDevice) {
   EXPECT_TRUE(log.errors().empty());
 }
 
+TEST(SdlAudio, MadeMutedItOpensNoDeviceUntilUnmuted) {
+  DriverChoice dummy("dummy");
+  LogWatcher log;
+  SdlAudio audio(true);
+  EXPECT_FALSE(audio.open());
+  EXPECT_TRUE(audio.muted());
+  EXPECT_FALSE(audio.start(tone(), {}, 1, true)) << "nothing is started without a device";
+  audio.set_muted(false);
+  ASSERT_TRUE(audio.open());
+  EXPECT_TRUE(audio.playing(audio.start(tone(), {}, 1, true)));
+  EXPECT_TRUE(log.errors().empty());
+}
+
 TEST(SdlAudio, AClipTheMixerCannotTakeIsLoggedOnceAndStaysSilent) {
   DriverChoice dummy("dummy");
   LogWatcher log;

@@ -8,7 +8,7 @@ TEST(Options, ReadsEveryFlag) {
   auto r = parse_options({"--headless", "--script", "walk.txt", "--data-dir", "/tmp/d", "--levels",
                           "lv", "--seed", "42", "--window", "1280x720", "--mute", "--screenshot",
                           "s.png", "--frames", "10", "--play", "Hard", "5", "--ads",
-                          "fill=0.5,latency=0,cap=30", "--verbose"});
+                          "fill=0.5,latency=0,cap=30", "--verbose", "--renderer", "software"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -30,6 +30,7 @@ TEST(Options, ReadsEveryFlag) {
   const auto plain = parse_options({"--ads", "fill=1"});
   EXPECT_FALSE(plain.options.ads.cap);
   EXPECT_FALSE(plain.options.verbose);
+  EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(Options, BadInputNamesTheFlagAtFault) {
@@ -48,6 +49,7 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
       {{"--ads", "cap=-1"}, "--ads cap"},
       {{"--script", "a.txt"}, "--headless"},
       {{"--data-dir", "--mute"}, "--data-dir"},
+      {{"--renderer", "vulkan"}, "--renderer"},
   };
   for (const auto& [args, fragment] : cases) {
     auto r = parse_options(args);
@@ -93,7 +95,7 @@ TEST(Options, SettingsComeInTheirOrderAndABadNameOrValueIsNamed) {
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::usage_text();
   for (const char* flag : {"--headless", "--script", "--data-dir", "--levels", "--seed", "--window",
-                           "--mute", "--screenshot", "--frames", "--play", "--ads", "--verbose", "--version",
-                           "--setting"})
+                           "--mute", "--screenshot", "--frames", "--play", "--ads", "--verbose",
+                           "--version", "--setting", "--renderer"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }

@@ -53,6 +53,8 @@ TEST(Hint, LiftsTheSourceAndMarksTheTargetUntilThePlayerTaps) {
   EXPECT_TRUE(s.board().Holders()[0]->IsPen());
   EXPECT_TRUE(s.board().Attempt().Aided());
   EXPECT_FALSE(s.board()._IsTra) << "a hint never pours by itself";
+  // A window at rest would sleep through the glow otherwise.
+  EXPECT_EQ(s.world().seconds_until_due(), 0);
   const engine::Vec3 glow = s.named("HintMarker").transform().position();
   EXPECT_NEAR(glow.x, s.board().Holders()[2]->transform().position().x, 1e-3);
 

@@ -13,6 +13,7 @@
 #include "newscrepts/Lev_CompletePanel.h"
 #include "newscrepts/PlayerSettings.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/ResumeStore.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/Input.h"
 #include "platform/Script.h"
@@ -133,6 +134,8 @@ TEST_F(Keyboard, EachKeyOfTheTableDoesWhatItSaysOnTheBoard) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
+    // Each case starts the level afresh; a pour the case before left would be offered back.
+    ResumeStore::ForgetAll();
     s.play(GameMode::Hard, wide);
     Audio_Manager::_SoundEnable(true);
     c.before(*this);

@@ -8,6 +8,7 @@
 #include "platform/DrawList.h"
 #include "platform/Errors.h"
 #include "platform/UiRect.h"
+#include "platform/UiText.h"
 #include "tests/panels/SharedPanelsFixture.h"
 
 using panels_test::SharedPanels;
@@ -179,4 +180,33 @@ TEST(SharedHolder, TheFirstHolderKeepsItsPanelsAcrossScenesAndASecondRemovesItse
   for (const auto& e : h.world().entities())
     if (e->alive() && e->name() == "UIShared_Manager") ++holders;
   EXPECT_EQ(holders, 1);
+}
+
+// A long label would run out of its button; it wraps and the buttons share the card, and the
+// next short answers get their own size back.
+TEST_F(PopUp, LongLabelsWrapInWiderButtonsAndShortOnesGoBack) {
+  const auto width = [this](const std::string& slot) {
+    h.frames(1);
+    return named(slot).get<engine::UiRect>()->screen_rect()->w;
+  };
+  pop.Confirmation("Sure?", "", nullptr);
+  settle();
+  const float narrow = width("PopupButton0");
+  const auto label = named("PopupButton0Label").get<engine::UiText>();
+  EXPECT_FALSE(label->wrap);
+
+  pop.Hide1(false, nullptr);
+  pop.MViewModel({"Welcome back", "", {{"Continue where you left off", nullptr}, {"Start again", nullptr}}});
+  pop.Show1(false, nullptr);
+  EXPECT_GT(width("PopupButton0"), narrow * 1.3f);
+  EXPECT_TRUE(label->wrap);
+  const auto card = named("PopupCard").get<engine::UiRect>()->screen_rect();
+  const auto last = named("PopupButton1").get<engine::UiRect>()->screen_rect();
+  EXPECT_LE(last->x + last->w, card->x + card->w);
+
+  pop.Hide1(false, nullptr);
+  pop.Confirmation("Sure?", "", nullptr);
+  settle();
+  EXPECT_NEAR(width("PopupButton0"), narrow, 0.5f);
+  EXPECT_FALSE(label->wrap);
 }

@@ -7,6 +7,7 @@
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/PlayerSettings.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/ResumeStore.h"
 #include "newscrepts/SoundManager.h"
 #include "platform/AudioSource.h"
 #include "platform/UiImage.h"
@@ -42,6 +43,7 @@ TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
     h.store().set_int(GameModeName(mode) + "_Level_Complete", 7);
     h.store().set_int(BestResults::MovesKey(mode, 1), 5);
     h.store().set_int(BestResults::StarsKey(mode, 1), 3);
+    h.store().set_string(ResumeStore::KeyOf(mode), "a board left part-way");
   }
   h.store().set_string(ContinuePoint::kKey, "Hard");
   h.store().set_int("Coins", 40);
@@ -69,6 +71,7 @@ TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
     EXPECT_FALSE(h.store().has_key(GameModeName(mode) + "_Level_Complete"));
     EXPECT_FALSE(BestResults::Of(mode, 1).Any()) << "the best results go with the progress";
     EXPECT_FALSE(h.store().has_key(BestResults::MovesKey(mode, 1)));
+    EXPECT_FALSE(h.store().has_key(ResumeStore::KeyOf(mode)));
   }
   EXPECT_FALSE(h.store().has_key(ContinuePoint::kKey));
   EXPECT_TRUE(PlayerSettings::IsOn(Toggle::ReducedMotion));

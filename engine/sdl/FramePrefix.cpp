@@ -1,0 +1,49 @@
+#include "engine/sdl/FramePrefix.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::size_t common_start(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return static_cast<std::size_t>(ia - a.begin());
+}
+
+std::size_t bytes_of(const SDL_Surface* s) {
+  return static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+}
+
+}  // namespace
+
+std::size_t FramePrefix::restore(const DrawList& list, SDL_Surface* target) const {
+  if (commands_.empty() || !target || target->w != width_ || target->h != height_ ||
+      target->pitch != pitch_ || list.background != background_ ||
+      common_start(commands_, list.commands) != commands_.size())
+    return 0;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return 0;
+  std::memcpy(target->pixels, pixels_.data(), pixels_.size());
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return commands_.size();
+}
+
+std::size_t FramePrefix::settled(const DrawList& list) const {
+  if (list.background != last_.background) return 0;
+  return common_start(last_.commands, list.commands);
+}
+
+void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surface* target) {
+  commands_.assign(list.commands.begin(),
+                   list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.commands.size())));
+  background_ = list.background;
+  width_ = target->w;
+  height_ = target->h;
+  pitch_ = target->pitch;
+  pixels_.resize(bytes_of(target));
+  std::memcpy(pixels_.data(), target->pixels, pixels_.size());
+}
+
+void FramePrefix::painted(const DrawList& list) { last_ = list; }
+
+}  // namespace engine
