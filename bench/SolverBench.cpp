@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "base/JsonTree.h"
+#include "content/board/Adviser.h"
 #include "rules/Generator.h"
 #include "rules/Solver.h"
 
@@ -227,6 +228,44 @@ void BM_SolveShippedLevels(benchmark::State& state, const std::string& mode) {
 BENCHMARK_CAPTURE(BM_SolveShippedLevels, Easy, std::string("Easy"))->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveShippedLevels, Normal, std::string("Normal"))->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveShippedLevels, Hard, std::string("Hard"))->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a hint costs the first time it is asked on a board a player can reach: every shipped
+// level of the mode, walked a random number of pours from its start (a fixed seed), some into
+// dead ends, where the undos back are searched as well. A fresh adviser each time, so nothing
+// it learned on an earlier board helps.
+void BM_HintOnShippedBoards(benchmark::State& state, const std::string& mode) {
+  std::mt19937 random(7);
+  std::vector<double> milliseconds;
+  int dead_ends = 0;
+  for (auto _ : state) {
+    for (rules::Board board : shipped_boards(mode)) {
+      std::vector<rules::Board> history;
+      const int steps = static_cast<int>(random() % 16);
+      for (int k = 0; k < steps; ++k) {
+        const std::vector<rules::Move> moves = board.legal_moves();
+        if (moves.empty()) break;
+        history.insert(history.begin(), board);
+        board.pour(moves[random() % moves.size()]);
+      }
+      const Clock::time_point start = Clock::now();
+      const content::Advice advice = content::Adviser().advise(board, history);
+      milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      if (advice.kind == content::Advice::Kind::Unknown) {
+        state.SkipWithError(("no answer: " + rules::describe(board)).c_str());
+        return;
+      }
+      dead_ends += advice.kind == content::Advice::Kind::DeadEnd;
+    }
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["boards"] = static_cast<double>(milliseconds.size());
+  state.counters["dead_ends"] = dead_ends;
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["max_ms"] = milliseconds.back();
+}
+BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Easy, std::string("Easy"))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Normal, std::string("Normal"))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Hard, std::string("Hard"))->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,6 +28,10 @@ void Game_Panel::OnClickUndo() {
   if (const engine::Ref<Level_Manager> board = Level_Manager::Instance()) board->OnClickUndo();
 }
 
+void Game_Panel::OnClickRedo() {
+  if (const engine::Ref<Level_Manager> board = Level_Manager::Instance()) board->OnClickRedo();
+}
+
 void Game_Panel::Restart() {
   // The normal speed first: an interstitial stops the clock while it is on screen, and a
   // scale set after it would let the game run behind the ad.

@@ -4,7 +4,7 @@
 #include "platform/UiText.h"
 
 // The heads-up display of the game scene: the level number, the tutorial hint of level 1,
-// and the undo, restart and pause controls.
+// and the undo, redo, restart and pause controls.
 class Game_Panel : public Show_Hid {
  public:
   // Set in the scene.
@@ -14,6 +14,8 @@ class Game_Panel : public Show_Hid {
 
   // Takes back the board's newest pour.
   void OnClickUndo();
+  // Pours the newest taken-back pour again.
+  void OnClickRedo();
   // Asks for an interstitial, sets the time scale to 1 and plays the same level afresh.
   void Restart();
   // Opens the shared pause panel.

@@ -143,30 +143,9 @@ void Level_Manager::OnClickHolder(Bottle_Holder& holder) {
       if (holder.TopLiquid()) holder.StartPending();
       return;
     }
-    const Vec3 newPosition1 = holder.transform().position() + Vec3{0, 5, 0};
-    const Ref<Bottle_Holder> target = engine::make_ref(holder);
-    // Taken now, before anything moves: undo puts back exactly these bands.
-    MoveData record = PourRecord(lifted, target, decision);
-    _IsTra = true;
-    // Both callbacks run inside this board's own routine, so they never outlive it.
-    run(SSimple_Coroutine::CoroutineEnumerator(
-        lifted->MATLiquid(target,
-                          [this, record = std::move(record)] {
-                            _undoStack.push_back(record);
-                            attempt_.Poured();
-                            CheckAndGameOver();
-                          }),
-        [this, target, newPosition1] {
-          if (target) {
-            const Ref<Bottle_Liquid> bottom = target->mLiquid();
-            if (bottom && target->IsFull() && bottom->GId() == target->TopLiquid()->GId()) {
-              engine::Log::info("full");
-              if (w_Effect) world().spawn(w_Effect, newPosition1);
-            }
-          }
-          _IsTra = false;
-          ResumeStore::Save(*this);
-        }));
+    // A new pour leads elsewhere than the ones undo took back.
+    _redoStack.clear();
+    StartPour(lifted, engine::make_ref(holder), decision);
     return;
   }
   if (!holder.TopLiquid()) return;
@@ -174,6 +153,33 @@ void Level_Manager::OnClickHolder(Bottle_Holder& holder) {
     holder._ClcPending();
   else
     holder.StartPending();
+}
+
+void Level_Manager::StartPour(const Ref<Bottle_Holder>& from, const Ref<Bottle_Holder>& target,
+                              const PourDecision& decision) {
+  const Vec3 newPosition1 = target->transform().position() + Vec3{0, 5, 0};
+  // Taken now, before anything moves: undo puts back exactly these bands.
+  MoveData record = PourRecord(from, target, decision);
+  _IsTra = true;
+  // Both callbacks run inside this board's own routine, so they never outlive it.
+  run(SSimple_Coroutine::CoroutineEnumerator(
+      from->MATLiquid(target,
+                      [this, record = std::move(record)] {
+                        _undoStack.push_back(record);
+                        attempt_.Poured();
+                        CheckAndGameOver();
+                      }),
+      [this, target, newPosition1] {
+        if (target) {
+          const Ref<Bottle_Liquid> bottom = target->mLiquid();
+          if (bottom && target->IsFull() && bottom->GId() == target->TopLiquid()->GId()) {
+            engine::Log::info("full");
+            if (w_Effect) world().spawn(w_Effect, newPosition1);
+          }
+        }
+        _IsTra = false;
+        ResumeStore::Save(*this);
+      }));
 }
 
 void Level_Manager::CheckAndGameOver() {
@@ -197,6 +203,7 @@ void Level_Manager::OverTheGame() {
   currentState_ = State::Over;
   // A won level stays won: there is nothing left to take back.
   _undoStack.clear();
+  _redoStack.clear();
   // The progress goes in with the attempt's best result, both or neither.
   attempt_.RecordWin();
   ResumeStore::Forget(gameMode_, level_.no);
@@ -230,8 +237,9 @@ int Level_Manager::PlaceOf(const Bottle_Holder& holder) const {
 
 void Level_Manager::OnClickUndo() {
   if (currentState_ != State::Playing || _IsTra || _undoStack.empty()) return;
-  const MoveData move = _undoStack.back();
+  MoveData move = _undoStack.back();
   _undoStack.pop_back();
+  _redoStack.push_back(move);
   attempt_.Undone();
   // A lifted bottle whose liquid changes under it could be left lifted and empty.
   for (const auto& h : _holders)
@@ -242,6 +250,26 @@ void Level_Manager::OnClickUndo() {
   move.FromHolder->RestoreBands(move.FromBefore);
   move.ToHolder->RestoreBands(move.ToBefore);
   ResumeStore::Save(*this);
+}
+
+void Level_Manager::OnClickRedo() {
+  if (currentState_ != State::Playing || _IsTra || _redoStack.empty()) return;
+  const MoveData move = _redoStack.back();
+  _redoStack.pop_back();
+  if (!move.FromHolder || !move.ToHolder) return;
+  // Only undo and redo have touched the bottles since this pour was taken back, so they hold
+  // what they held before it and the rules allow it again.
+  const PourDecision decision = PourDecision::Of(*move.FromHolder, *move.ToHolder);
+  if (!decision.allowed()) {
+    engine::Log::error("The pour to redo no longer fits the board; the redo list is dropped");
+    _redoStack.clear();
+    return;
+  }
+  // The pouring bottle flies from where it stands, lifted or not; any other lifted one goes
+  // down first, as a tap on a target would leave it.
+  for (const auto& h : _holders)
+    if (h && h->IsPen() && h != move.FromHolder) h->_ClcPending();
+  StartPour(move.FromHolder, move.ToHolder, decision);
 }
 
 void Level_Manager::showwww() {

@@ -68,6 +68,7 @@ class Level_Manager : public engine::Component {
   const ::Level& Level() const { return level_; }
   State CurrentState() const { return currentState_; }
   bool HaveUndo() const { return !_undoStack.empty(); }
+  bool HaveRedo() const { return !_redoStack.empty(); }
   // This attempt's pours, aids and, once won, its result.
   AttemptRecord& Attempt() { return attempt_; }
   const AttemptRecord& Attempt() const { return attempt_; }
@@ -85,6 +86,9 @@ class Level_Manager : public engine::Component {
 
   // Takes back the newest pour, while the level is being played and no pour runs.
   void OnClickUndo();
+  // Pours the newest pour undo took back once more, as a tap would, while the level is
+  // being played and no pour runs.
+  void OnClickRedo();
   // Asks for the rewarded advertisement that earns the extra bottle.
   void showwww();
   // Places the extra bottle right of the last one, once per level.
@@ -103,6 +107,9 @@ class Level_Manager : public engine::Component {
   void Load_Level1();
   void OnClickHolder(Bottle_Holder& holder);
   void CheckAndGameOver();
+  // Runs the pour from `from` into `target`, recording it for undo once its liquid has moved.
+  void StartPour(const engine::Ref<Bottle_Holder>& from, const engine::Ref<Bottle_Holder>& target,
+                 const PourDecision& decision);
   void OverTheGame();
   void PlayClipIfCan(const engine::AudioClip& clip, float volume);
   // The record undo will need of the pour about to start from `from` into `to`.
@@ -119,6 +126,8 @@ class Level_Manager : public engine::Component {
   ::Level level_;
   std::vector<engine::Ref<Bottle_Holder>> _holders;
   std::vector<MoveData> _undoStack;
+  // Pours undo took back, the newest last; any other pour makes them void.
+  std::vector<MoveData> _redoStack;
   State currentState_ = State::None;
   AttemptRecord attempt_;
 };

@@ -30,6 +30,8 @@ std::vector<ArtEntry> build() {
       {"tile", tile_art},
       {"tile_slot", tile_slot_art},
       {"icon_undo", undo_icon},
+      {"icon_redo", redo_icon},
+      {"icon_hint", hint_icon},
       {"icon_restart", restart_icon},
       {"icon_pause", pause_icon},
       {"icon_play", play_icon},

@@ -62,15 +62,32 @@ Shape cross(Vec2 centre, float reach, float half_width) {
       .united(Shape::capsule(centre + Vec2(reach, -reach), centre + Vec2(-reach, reach), half_width));
 }
 
+// A hook whose arrow points back (side 1, undo) or on (side -1, redo), each the other's mirror
+// image so the two read as a pair side by side.
+SpriteArt hook_icon(float side) {
+  const auto x = [side](float v) { return 48 + side * (v - 48); };
+  const Vec2 turn(x(56), 56);
+  constexpr float kR = 18;
+  const Shape hook = Shape::capsule({x(34), turn.y - kR}, {turn.x, turn.y - kR}, kStroke)
+                         .united(side > 0 ? Shape::arc(turn, kR, 270, 90, kStroke)
+                                          : Shape::arc(turn, kR, 90, 270, kStroke))
+                         .united(Shape::capsule({turn.x, turn.y + kR}, {x(38), turn.y + kR}, kStroke));
+  return icon(hook.united(arrowhead({x(34), turn.y - kR}, side > 0 ? 180 : 0, 20, 17)));
+}
+
 }  // namespace
 
-SpriteArt undo_icon() {
-  const Vec2 turn(56, 56);
-  constexpr float kR = 18;
-  const Shape hook = Shape::capsule({34, turn.y - kR}, {turn.x, turn.y - kR}, kStroke)
-                         .united(Shape::arc(turn, kR, 270, 90, kStroke))
-                         .united(Shape::capsule({turn.x, turn.y + kR}, {38, turn.y + kR}, kStroke));
-  return icon(hook.united(arrowhead({34, turn.y - kR}, 180, 20, 17)));
+SpriteArt undo_icon() { return hook_icon(1); }
+
+SpriteArt redo_icon() { return hook_icon(-1); }
+
+SpriteArt hint_icon() {
+  // A light bulb: the glass, its neck and the screw base below it.
+  const Shape glass = Shape::circle({48, 38}, 22).united(
+      Shape::polygon({{34, 50}, {62, 50}, {57, 64}, {39, 64}}));
+  const Shape base = Shape::rounded_rect({48, 71}, {10, 3}, 3)
+                         .united(Shape::rounded_rect({48, 79}, {7, 3}, 3));
+  return icon(glass.united(base));
 }
 
 SpriteArt restart_icon() {

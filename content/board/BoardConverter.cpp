@@ -1,5 +1,6 @@
 #include "content/board/BoardConverter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -47,7 +48,38 @@ std::optional<rules::Column> ColumnOf(const Bottle_Holder& bottle) {
   return PourDecision::UnitsOf(bottle);
 }
 
+// The units of recorded bands, each band ending where the running total rounds to, as a
+// bottle's own bands are read.
+rules::Column UnitsOf(const std::vector<LiquidData>& bands) {
+  rules::Column units;
+  float total = 0;
+  for (const LiquidData& band : bands) {
+    total += band.value;
+    const auto reach = static_cast<std::size_t>(std::max(0.0f, std::nearbyint(total)));
+    if (reach > units.size()) units.resize(reach, band.groupId);
+  }
+  return units;
+}
+
 }  // namespace
+
+std::vector<rules::Board> BoardConverter::UndoBoards(const Level_Manager& board,
+                                                     const rules::Board& now) {
+  std::vector<rules::Board> boards;
+  std::vector<rules::Column> columns = now.columns();
+  const auto& history = board.UndoHistory();
+  for (auto record = history.rbegin(); record != history.rend(); ++record) {
+    const auto size = static_cast<int>(columns.size());
+    // Every pour on record is between bottles on the board; the extra bottle stays once placed.
+    if (record->Pour.from < 0 || record->Pour.from >= size || record->Pour.to < 0 ||
+        record->Pour.to >= size)
+      break;
+    columns[static_cast<std::size_t>(record->Pour.from)] = UnitsOf(record->FromBefore);
+    columns[static_cast<std::size_t>(record->Pour.to)] = UnitsOf(record->ToBefore);
+    boards.emplace_back(columns, now.capacity());
+  }
+  return boards;
+}
 
 std::optional<rules::Board> BoardConverter::FromGame(const Level_Manager& board) {
   if (board._IsTra || board.Holders().empty()) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "newscrepts/Level.h"
 #include "newscrepts/Level_Manager.h"
@@ -18,6 +19,9 @@ class BoardConverter {
   // turned for as long as its liquid moves), when a band's height is not a whole number,
   // when the bottles' capacities differ, and when there is no bottle at all.
   static std::optional<rules::Board> FromGame(const Level_Manager& board);
+  // The boards undo would bring back, one pour taken back at a time starting from `now` (the
+  // board as FromGame reads it), the nearest first.
+  static std::vector<rules::Board> UndoBoards(const Level_Manager& board, const rules::Board& now);
   // Level `no` with the columns of `board` and `extra` as the extra bottle's content. Throws
   // std::invalid_argument when the game cannot lay it out: a capacity other than its
   // bottles', a column fuller than that, or a colour id outside the palette.

@@ -8,6 +8,7 @@
 #include "content/hud/KeyTags.h"
 #include "content/hud/CompletePanel.h"
 #include "content/hud/HudControls.h"
+#include "content/hud/HintGiver.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/MovesLabel.h"
 #include "content/hud/NoVideoNotice.h"
@@ -32,7 +33,9 @@ using hud_look::kBarHeight;
 using hud_look::kEdge;
 
 constexpr float kPillWidth = 360;
-constexpr float kBottomPillWidth = 400;
+// Undo and the extra bottle keep their labelled pills at the ends of the bottom bar; redo and
+// the hint are round icon buttons just inside them, so all four fit a portrait phone.
+constexpr float kBottomPillWidth = 330;
 constexpr engine::Vec2 kBadge{260, kBarHeight};
 // The badge's face lies this far inside its widget (the card art's shadow takes the rest);
 // the two lines of the level keep a margin of their own inside the face.
@@ -74,6 +77,21 @@ engine::UiButton& bar_button(engine::Entity& bar, const std::string& name, float
   return button;
 }
 
+// A round icon button on a bar, its outer edge `inset` from the bar's end on `side`.
+engine::UiButton& bar_icon(engine::Entity& bar, const std::string& name, float side, float inset,
+                           const UiColors::Tint& tint, const std::string& icon,
+                           std::function<void()> action) {
+  engine::Entity& slot = hud_look::widget(bar, name + "Slot");
+  slot.get<engine::UiRect>()->place({side, 0.5f}, {side == 0 ? inset : -inset, 0},
+                                    {kBarHeight, kBarHeight});
+  engine::UiButton& button = panel_look::round_button(slot, tint, name, icon, true);
+  // A face big enough for a thumb on a small phone; the pills' faces fill their bar.
+  button.entity().get<engine::UiRect>()->stretch(kBarHeight * 0.14f);
+  button.entity().get<engine::UiRect>()->position = {0, -8};
+  button.add_listener(std::move(action));
+  return button;
+}
+
 // The pours and the par, just under the level badge; a child of the bar, so it grows with it.
 void moves_label(engine::Entity& top) {
   engine::Entity& e = hud_look::widget(top, "MovesText");
@@ -90,13 +108,7 @@ void moves_label(engine::Entity& top) {
 engine::UiText& level_badge(engine::Entity& top) {
   engine::Entity& badge = hud_look::widget(top, "LevelBadge");
   badge.get<engine::UiRect>()->place({0.5f, 0.5f}, {0, 0}, kBadge);
-  const engine::Sprite face = sprite_of("panel");
-  auto& image = badge.add<engine::UiImage>("panel", kBadgeFace);
-  image.slice = engine::UiImage::Slice{
-      {static_cast<float>(face.slice) / static_cast<float>(face.texture_width),
-       static_cast<float>(face.slice) / static_cast<float>(face.texture_height)},
-      56};
-  image.catches_clicks = false;
+  hud_look::panel_face(badge, kBadgeFace, 56);
   engine::Entity& text = hud_look::widget(badge, "LevelText");
   text.get<engine::UiRect>()->stretch(kBadgeTextInset);
   auto& words = text.add<engine::UiText>("", 44, engine::Color::white());
@@ -199,7 +211,16 @@ void build_game_hud(engine::World& world) {
         }
       }));
   ad_badge(controls.extraBottle->entity());
-  controls.bottomButtonsWidth = 2 * (kEdge + kBottomPillWidth + kEdge);
+  const float inner = kBottomPillWidth + kEdge;
+  controls.redo = engine::make_ref(bar_icon(bottom, "RedoButton", 0, inner, blue, "icon_redo",
+                                            on_panel(&Game_Panel::OnClickRedo)));
+  auto& hints = canvas.add<HintGiver>();
+  controls.hint = engine::make_ref(bar_icon(bottom, "HintButton", 1, inner, orange, "icon_hint",
+                                            [giver = engine::make_ref(hints)] {
+                                              if (giver) giver->RequestHint();
+                                            }));
+  hints.Build(root);
+  controls.bottomButtonsWidth = 2 * (kEdge + inner + kBarHeight + kEdge);
 
   engine::Entity& hint = hud_look::widget(root, "TutorialText");
   auto& hint_rect = *hint.get<engine::UiRect>();

@@ -6,8 +6,9 @@ namespace content {
 // The game scene's screens, on "Canvas" (which carries Game::UI_Manager):
 //   "GamePanel" (Game_Panel) with
 //     "TopBar":    "PauseButton", the level number "LevelText" on "LevelBadge", "RestartButton";
-//     "BottomBar": "UndoButton", "ExtraBottleButton" (the extra bottle for a rewarded
-//                  advertisement, bound to Level_Manager::showwww);
+//     "BottomBar": "UndoButton", "RedoButton", "HintButton", "ExtraBottleButton" (the extra
+//                  bottle for a rewarded advertisement, bound to Level_Manager::showwww);
+//     "HintToast" and "DeadEndBanner" (HintGiver, on the canvas), hidden until needed;
 //     "TutorialText", shown on level 1 only;
 //   "LevelCompletePanel" (Lev_CompletePanel), hidden, and the celebration it follows.
 // The bars keep to the top and bottom edges, clear of the board in the middle.

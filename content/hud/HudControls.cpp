@@ -13,6 +13,8 @@ void HudControls::Refresh() {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   const bool playing = board && board->CurrentState() == Level_Manager::State::Playing;
   if (undo) undo->interactable = playing && board->HaveUndo();
+  if (redo) redo->interactable = playing && board->HaveRedo();
+  if (hint) hint->interactable = playing;
   if (extraBottle) {
     // Every column but the last has its bottle from the start; the last is the extra one.
     const auto& map = board ? board->Level().map : nullptr;

@@ -7,7 +7,8 @@
 namespace content {
 
 // Keeps the heads-up display in step with the board and the window. Undo is offered only
-// while there is a pour to take back, the extra bottle only until it stands on the board. In
+// while there is a pour to take back, redo while there is one to pour again, the hint while
+// the level is played, the extra bottle only until it stands on the board. In
 // a landscape window, where a reference pixel is smallest on the screen and the board leaves
 // room above and below, the bars are drawn larger; the tutorial line sits between the bottom
 // bar's buttons where the window is wide enough and just above the bar where it is not.
@@ -15,6 +16,8 @@ namespace content {
 class HudControls : public engine::Component {
  public:
   engine::Ref<engine::UiButton> undo;
+  engine::Ref<engine::UiButton> redo;
+  engine::Ref<engine::UiButton> hint;
   engine::Ref<engine::UiButton> extraBottle;
   // Bars that span the canvas less `hud_look::kEdge` on either side.
   engine::Ref<engine::UiRect> topBar;

@@ -15,6 +15,16 @@ engine::Entity& widget(engine::Entity& parent, const std::string& name) {
   return e;
 }
 
+void panel_face(engine::Entity& e, engine::Color face, float border) {
+  const engine::Sprite picture = sprite_of("panel");
+  auto& image = e.add<engine::UiImage>("panel", face);
+  image.slice = engine::UiImage::Slice{
+      {static_cast<float>(picture.slice) / static_cast<float>(picture.texture_width),
+       static_cast<float>(picture.slice) / static_cast<float>(picture.texture_height)},
+      border};
+  image.catches_clicks = false;
+}
+
 engine::UiButton& icon_pill(engine::Entity& slot, float height, const UiColors::Tint& tint,
                             const std::string& icon, const std::string& label) {
   engine::UiButton& button = panel_look::pill_button(slot, tint, label);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/art/UiColors.h"
+#include "platform/Color.h"
 #include "platform/Entity.h"
 #include "platform/UiButton.h"
 #include "platform/Vec2.h"
@@ -21,6 +22,10 @@ inline constexpr float kLabelSize = 46;
 
 // A new widget `name` under `parent`, its rectangle at the parent's centre until placed.
 engine::Entity& widget(engine::Entity& parent, const std::string& name);
+
+// The rounded panel picture on `e`, tinted `face`, its corners `border` reference pixels
+// across; it lets clicks through.
+void panel_face(engine::Entity& e, engine::Color face, float border);
 
 // A pill button on `slot`, `height` reference pixels high, with an icon in its round left end
 // and a bold white label beside it; the icon is "<slot>Icon", the label "<slot>Label".

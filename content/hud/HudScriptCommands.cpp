@@ -1,8 +1,12 @@
 #include "content/hud/HudScriptCommands.h"
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/JsonTree.h"
+#include "content/hud/HintGiver.h"
 #include "content/hud/CompleteScore.h"
 #include "newscrepts/BestResults.h"
 #include "newscrepts/Game/UI_Manager.h"
@@ -77,6 +81,32 @@ void expect_progress(const ScriptLine& line) {
                         std::to_string(completed) + ", not " + line.args[1]);
 }
 
+// Waits for the search, so that a script's outcome does not depend on the machine's speed.
+void hint(const ScriptLine&) {
+  const engine::Ref<engine::Entity> canvas = engine::World::current().find_any("Canvas");
+  const engine::Ref<HintGiver> giver = canvas ? canvas->get<HintGiver>() : nullptr;
+  if (!giver) throw ScriptFailure("no game scene is showing; start a level first");
+  const std::optional<Advice> advice = giver->HintNow();
+  if (!advice) throw ScriptFailure("the bottles are still moving; wait before asking for a hint");
+  nlohmann::ordered_json line;
+  switch (advice->kind) {
+    case Advice::Kind::Pour:
+      line["hint"] = {{"from", advice->pour.from}, {"to", advice->pour.to}};
+      break;
+    case Advice::Kind::DeadEnd:
+      line["hint"] = nullptr;
+      line["dead_end"] = true;
+      line["undo"] = advice->undo < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(advice->undo);
+      break;
+    case Advice::Kind::Won:
+    case Advice::Kind::Unknown:
+      line["hint"] = nullptr;
+      line["dead_end"] = false;
+      break;
+  }
+  std::printf("%s\n", line.dump().c_str());
+}
+
 std::string counted(int n, const std::string& word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
@@ -119,6 +149,7 @@ void add_hud_commands(engine::ScriptGrammar& grammar) {
   using A = engine::ScriptArg;
   grammar.define("expect-text", {A::Word, A::Text}, expect_text);
   grammar.define("expect-progress", {A::Word, A::Integer}, expect_progress);
+  grammar.define("hint", {}, hint);
   grammar.define("expect-moves", {A::Integer}, expect_moves);
   grammar.define("expect-stars", {A::Integer}, expect_stars);
   grammar.define("expect-best", {A::Word, A::Integer, A::Integer, A::Integer}, expect_best);

@@ -24,6 +24,10 @@ std::vector<KeyBinding> build() {
   rows.push_back({"Z", false, false, KeyAction::Undo});
   rows.push_back({"Z", true, false, KeyAction::Undo});
   rows.push_back({"Backspace", false, false, KeyAction::Undo});
+  // Plain Y picks a bottle of the letter row, so redo takes Ctrl with it.
+  rows.push_back({"Y", true, false, KeyAction::Redo});
+  rows.push_back({"Z", true, true, KeyAction::Redo});
+  rows.push_back({"H", false, false, KeyAction::Hint});
   rows.push_back({"R", false, false, KeyAction::Restart});
   rows.push_back({"Escape", false, false, KeyAction::Back});
   rows.push_back({"Return", false, false, KeyAction::Confirm});
@@ -97,6 +101,10 @@ std::string action_words(const KeyBinding& row) {
       return "Bottle " + std::to_string(row.bottle + 1);
     case KeyAction::Undo:
       return "Undo";
+    case KeyAction::Redo:
+      return "Redo";
+    case KeyAction::Hint:
+      return "Hint";
     case KeyAction::Restart:
       return "Restart";
     case KeyAction::Back:

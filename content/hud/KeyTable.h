@@ -10,6 +10,8 @@ namespace content {
 enum class KeyAction {
   PickBottle,  // as a tap on that bottle
   Undo,
+  Redo,
+  Hint,
   Restart,
   Back,     // pause, or close the panel on top
   Confirm,  // the completion panel's main button

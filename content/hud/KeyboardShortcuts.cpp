@@ -1,5 +1,6 @@
 #include "content/hud/KeyboardShortcuts.h"
 
+#include "content/hud/HintGiver.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Game_Panel.h"
 #include "newscrepts/Lev_CompletePanel.h"
@@ -110,6 +111,14 @@ void KeyboardShortcuts::Press(const KeyBinding& row) {
       return;
     case KeyAction::Undo:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->OnClickUndo();
+      return;
+    case KeyAction::Redo:
+      if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->OnClickRedo();
+      return;
+    case KeyAction::Hint:
+      if (const Ref<engine::Entity> canvas = engine::World::current().find("Canvas");
+          canvas && board_in_view())
+        if (const Ref<HintGiver> hints = canvas->get<HintGiver>()) hints->RequestHint();
       return;
     case KeyAction::Restart:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->Restart();

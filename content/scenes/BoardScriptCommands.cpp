@@ -158,6 +158,7 @@ void add_board_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
                           ", " + std::to_string(gap.y) + ") from the one before it");
   });
   grammar.define("undo", {}, [](const ScriptLine&) { board().OnClickUndo(); });
+  grammar.define("redo", {}, [](const ScriptLine&) { board().OnClickRedo(); });
   grammar.define("progress", {A::Word}, [](const ScriptLine& l) {
     const GameMode mode = mode_named(l.args[0]);
     const Json line = {{"mode", GameModeName(mode)}, {"progress", Res_Manager::GetCompletedLevel(mode)}};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <functional>
 #include <string>
 
@@ -81,6 +84,15 @@ TEST_F(Keyboard, EachKeyOfTheTableDoesWhatItSaysOnTheBoard) {
     };
   };
   const auto undone = [](Keyboard& t) { EXPECT_FALSE(t.s.board().HaveUndo()); };
+  const auto taken_back = [poured](Keyboard& t) {
+    poured(t);
+    t.s.board().OnClickUndo();
+  };
+  const auto redone = [](Keyboard& t) {
+    t.s.h().seconds(1.5f);
+    EXPECT_TRUE(t.s.board().HaveUndo());
+    EXPECT_FALSE(t.s.board().HaveRedo());
+  };
   const auto lifts = [](int bottle) {
     return [bottle](Keyboard& t) { EXPECT_EQ(t.lifted(), bottle); };
   };
@@ -92,6 +104,17 @@ TEST_F(Keyboard, EachKeyOfTheTableDoesWhatItSaysOnTheBoard) {
       {"z", poured, undone},
       {"ctrl+z", poured, undone},
       {"backspace", poured, undone},
+      {"ctrl+y", taken_back, redone},
+      {"ctrl+shift+z", taken_back, redone},
+      // The hint lifts the bottle to pour from.
+      {"h", nothing,
+       [](Keyboard& t) {
+         for (int k = 0; k < 400 && t.lifted() < 0; ++k) {
+           std::this_thread::sleep_for(std::chrono::milliseconds(5));
+           t.s.h().frames(1);
+         }
+         EXPECT_GE(t.lifted(), 0);
+       }},
       // Shift changes the key: nothing is taken back.
       {"shift+z", poured, [](Keyboard& t) { EXPECT_TRUE(t.s.board().HaveUndo()); }},
       {"escape", nothing,
