@@ -6,7 +6,9 @@
 #include "content/scenes/BoardLook.h"
 #include "content/scenes/BoardTemplates.h"
 #include "content/scenes/GameAssets.h"
+#include "newscrepts/BottleLooks.h"
 #include "newscrepts/Level_Manager.h"
+#include <memory>
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 
@@ -17,6 +19,7 @@ void build_board(engine::World& world) {
   eye.transform().set_position({0, BoardLook::kCameraHeight, -10});
   auto& camera = eye.add<engine::Camera>(5.0f, UiColors::kSkyMiddle);
 
+  if (!world.system<BottleLooks>()) world.add_system(std::make_unique<BottleLooks>());
   auto& board = world.create("LevelManager").add<Level_Manager>();
   board._minXDistanceBetweenHolders = BoardLook::kSlotDistance;
   board._camera = engine::make_ref(camera);
