@@ -8,6 +8,9 @@
 #include "engine/core/LogFile.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl/DesktopApp.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserLoop.h"
+#endif
 #include "engine/sdl/DisplayUnavailable.h"
 #include "platform/Log.h"
 #include "platform/ScriptRunner.h"
@@ -42,6 +45,13 @@ int run_headless(app::GameSession& session, const app::Options& o) {
 }
 
 int run_desktop(app::GameSession& session, const app::Options& o) {
+#ifdef __EMSCRIPTEN__
+  // The page has no window of its own: the frames run in its canvas, paced by the browser.
+  app::BrowserLoop page(session.world(), o.data_dir);
+  session.use_desktop_services();
+  session.start();
+  page.run();
+#endif
   try {
     engine::DesktopApp desktop(session.world(), {.width = o.window_width,
                                                  .height = o.window_height,

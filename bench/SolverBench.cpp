@@ -1,5 +1,7 @@
 // How long the solver takes to prove a shortest solution, and the memory it holds while
-// it searches: on generated boards of growing size, and on every shipped level.
+// it searches: on generated boards of growing size, and on every shipped level. Then, on
+// boards of units shuffled at random, how long it takes to prove that one cannot be won
+// and how far the quick search's lines are from the fewest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -104,6 +107,119 @@ BENCHMARK(BM_SolveGenerated)
     ->ArgsProduct({benchmark::CreateDenseRange(4, 14, 2), {1}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// Every unit of `colours` full bottles shuffled over them, then two empty bottles; a fixed
+// seed per board and a shuffle of our own, so every machine sees the same boards.
+rules::Board shuffled_board(int colours, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<int> units;
+  for (int colour = 0; colour < colours; ++colour) units.insert(units.end(), 4, colour);
+  for (std::size_t i = units.size() - 1; i > 0; --i) std::swap(units[i], units[random() % (i + 1)]);
+  std::vector<rules::Column> columns;
+  for (std::size_t b = 0; b < units.size(); b += 4) columns.emplace_back(units.begin() + b, units.begin() + b + 4);
+  columns.insert(columns.end(), 2, rules::Column{});
+  return rules::Board(columns);
+}
+
+// The shuffled boards of a size, split by what the full search proves of each, with the
+// fewest pours of those that can be won.
+struct ShuffledBoards {
+  std::vector<rules::Board> unwinnable;
+  std::vector<rules::Board> winnable;
+  std::vector<int> fewest;
+};
+
+const ShuffledBoards& shuffled_boards(int colours) {
+  static std::map<int, ShuffledBoards> made;
+  auto [it, added] = made.try_emplace(colours);
+  if (!added) return it->second;
+  const rules::Solver solver({.max_states = 50'000'000, .max_bytes = std::size_t{4} << 30});
+  for (unsigned board = 0; board < 24; ++board) {
+    const rules::Board shuffled = shuffled_board(colours, 0x5eed0000u + static_cast<unsigned>(colours) * 64 + board);
+    const rules::SolveResult result = solver.solve(shuffled);
+    if (result.status == rules::SolveStatus::Unsolvable) it->second.unwinnable.push_back(shuffled);
+    if (result.solved()) {
+      it->second.winnable.push_back(shuffled);
+      it->second.fewest.push_back(result.pours());
+    }
+  }
+  return it->second;
+}
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double elapsed_ms(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_ProveUnwinnable(benchmark::State& state) {
+  const ShuffledBoards& boards = shuffled_boards(static_cast<int>(state.range(0)));
+  const rules::Solver solver({.max_states = 50'000'000, .max_bytes = std::size_t{4} << 30});
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    for (const rules::Board& board : boards.unwinnable) {
+      const Clock::time_point start = Clock::now();
+      if (solver.solve(board).status != rules::SolveStatus::Unsolvable) {
+        state.SkipWithError(("not proven unwinnable: " + rules::describe(board)).c_str());
+        return;
+      }
+      milliseconds.push_back(elapsed_ms(start));
+    }
+  }
+  state.counters["boards"] = static_cast<double>(boards.unwinnable.size());
+  state.counters["median_ms"] = median(milliseconds);
+  state.counters["max_ms"] = milliseconds.empty() ? 0 : std::ranges::max(milliseconds);
+}
+BENCHMARK(BM_ProveUnwinnable)->ArgName("colours")->Arg(16)->Arg(20)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The quick search on the boards that can be won: its pours over the fewest, and its time
+// against the full search's on the same board.
+void BM_QuickAgainstFull(benchmark::State& state) {
+  const ShuffledBoards& boards = shuffled_boards(static_cast<int>(state.range(0)));
+  const rules::Solver full;
+  const rules::Solver quick({.quick = true});
+  double over = 0;
+  int worst = 0;
+  double slowest_ratio = 0;
+  // States are the same on every machine, where times vary with the load.
+  double most_states_ratio = 0;
+  double quick_total = 0;
+  double full_total = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < boards.winnable.size(); ++i) {
+      Clock::time_point start = Clock::now();
+      const rules::SolveResult line = quick.solve(boards.winnable[i]);
+      const double quick_ms = elapsed_ms(start);
+      start = Clock::now();
+      const rules::SolveResult fewest = full.solve(boards.winnable[i]);
+      const double full_ms = elapsed_ms(start);
+      if (!line.solved()) {
+        state.SkipWithError(("quick search found no line: " + rules::describe(boards.winnable[i])).c_str());
+        return;
+      }
+      const int extra = line.pours() - boards.fewest[i];
+      over += extra;
+      worst = std::max(worst, extra);
+      slowest_ratio = std::max(slowest_ratio, quick_ms / full_ms);
+      most_states_ratio = std::max(most_states_ratio, static_cast<double>(line.states) /
+                                                          static_cast<double>(fewest.states));
+      quick_total += quick_ms;
+      full_total += full_ms;
+    }
+  }
+  const auto count = static_cast<double>(boards.winnable.size());
+  state.counters["boards"] = count;
+  state.counters["mean_over"] = count > 0 ? over / count : 0;
+  state.counters["worst_over"] = worst;
+  state.counters["quick_ms"] = quick_total;
+  state.counters["full_ms"] = full_total;
+  state.counters["worst_quick_vs_full"] = slowest_ratio;
+  state.counters["worst_states_vs_full"] = most_states_ratio;
+}
+BENCHMARK(BM_QuickAgainstFull)->ArgName("colours")->Arg(16)->Arg(20)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SolveShippedLevels(benchmark::State& state, const std::string& mode) {
   measure(state, shipped_boards(mode));

@@ -41,14 +41,15 @@ function(decant_tests root)
     else()
       add_executable(${target} ${sources} ${support})
     endif()
-    # Engine suites link the engine layer alone, so they never wait on game code.
+    # Engine suites link the engine layer alone, so they never wait on game code. Suites
+    # with the support files take their main from there: it fails undeclared error lines.
     if(leaf IN_LIST DECANT_RULES_SUITES)
       target_link_libraries(${target} PRIVATE decant_rules GTest::gtest_main GTest::gmock)
     elseif(leaf IN_LIST DECANT_ENGINE_SUITES)
-      target_link_libraries(${target} PRIVATE decant_headless decant_sdl_audio GTest::gtest_main
+      target_link_libraries(${target} PRIVATE decant_headless decant_sdl_audio GTest::gtest
                             GTest::gmock)
     else()
-      target_link_libraries(${target} PRIVATE decant_app decant_sdl_audio GTest::gtest_main
+      target_link_libraries(${target} PRIVATE decant_app decant_sdl_audio GTest::gtest
                             GTest::gmock)
     endif()
     target_compile_definitions(${target} PRIVATE
@@ -79,5 +80,53 @@ function(decant_play_scripts root)
     # The log file goes beside the script's store, never into the home of whoever runs the tests.
     set_tests_properties(script_${name} PROPERTIES ENVIRONMENT
       "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/script-state/${name}")
+  endforeach()
+endfunction()
+
+# Each fuzz/NameTarget.cpp reads one kind of outside input. With DECANT_FUZZ it links
+# libFuzzer and fuzz_NAME runs it; otherwise it plays fuzz/corpus/NAME and the crashes kept
+# in fuzz/crashes/NAME as a test, so a fixed fault stays fixed.
+set(DECANT_FUZZ_EXTRA_options app/options/Options.cpp)
+# clang 14 fails on coroutine frames built with the fuzzer's coverage counters, so sources
+# with coroutines are built without them: the readers we fuzz have none.
+function(decant_fuzz_skip_coroutines)
+  file(GLOB_RECURSE sources "${CMAKE_SOURCE_DIR}/*/*.cpp")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "/build[^/]*/")
+      continue()
+    endif()
+    file(STRINGS "${source}" coroutine REGEX "co_await|co_yield|co_return" LIMIT_COUNT 1)
+    if(coroutine)
+      set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+    endif()
+  endforeach()
+endfunction()
+if(DECANT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  decant_fuzz_skip_coroutines()
+endif()
+function(decant_fuzz_targets root)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*Target.cpp")
+  foreach(source IN LISTS sources)
+    get_filename_component(stem "${source}" NAME_WE)
+    string(REGEX REPLACE "Target$" "" stem "${stem}")
+    string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" stem "${stem}")
+    string(TOLOWER "${stem}" name)
+    set(extra)
+    foreach(file IN LISTS DECANT_FUZZ_EXTRA_${name})
+      list(APPEND extra "${CMAKE_SOURCE_DIR}/${file}")
+    endforeach()
+    if(DECANT_FUZZ)
+      add_executable(fuzz_${name} ${source} ${extra})
+      target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    else()
+      add_executable(fuzz_${name} ${source} ${extra} "${CMAKE_SOURCE_DIR}/${root}/ReplayMain.cpp")
+      add_test(NAME fuzz_replay_${name}
+               COMMAND fuzz_${name} "${CMAKE_SOURCE_DIR}/${root}/corpus/${name}"
+                       "${CMAKE_SOURCE_DIR}/${root}/crashes/${name}")
+    endif()
+    target_link_libraries(fuzz_${name} PRIVATE decant_tools)
   endforeach()
 endfunction()

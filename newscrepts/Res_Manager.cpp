@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "newscrepts/Ppref_Manager.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace {
@@ -143,6 +144,11 @@ void Res_Manager::CompleteLevel(GameMode m, std::int32_t lvl) {
   const Level current = GetLevel(m);
   if (current.no == 0) return;
   if (lvl >= current.no) Ppref_Manager::SetInt(ProgressKey(m), lvl);
+}
+
+void Res_Manager::ResetProgress() {
+  for (const GameMode mode : AllGameModes)
+    engine::KeyValueStore::current().delete_key(ProgressKey(mode));
 }
 
 std::int32_t Res_Manager::Coins() { return Ppref_Manager::GetInt("Coins", 0); }

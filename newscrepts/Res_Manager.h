@@ -43,6 +43,8 @@ class Res_Manager : public Singleton<Res_Manager> {
   static bool H_Level(GameMode m, std::int32_t lvl);
   // Records a won level; progress never goes down.
   static void CompleteLevel(GameMode m, std::int32_t lvl);
+  // Forgets the completed levels of every mode, as on a fresh install.
+  static void ResetProgress();
   static std::int32_t Coins();
   static void Coins(std::int32_t v);
   // Whether the mode has any level to play; false when its file was missing, refused at

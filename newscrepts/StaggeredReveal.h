@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/AlphaGroup.h"
 #include "platform/Entity.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Tween.h"
 #include "platform/TweenSystem.h"
 
 // Reveals a group of widgets one after another: all shrink to nothing in the same frame, then
@@ -16,6 +18,9 @@
 // A newer reveal of the same group takes it over: it stops the growth the older one started
 // and the older one starts no more, so the buttons whose turn has not come stay hidden and
 // come back in order.
+//
+// With reduced motion on, nothing grows or bounces: every button stands at its end scale,
+// unseen, and each in turn fades in over the same time and with the same gap.
 class StaggeredReveal {
  public:
   static constexpr float kGap = 0.25f;
@@ -25,6 +30,9 @@ class StaggeredReveal {
                       float seconds);
 
  private:
+  static engine::AlphaGroup& Opacity(engine::Entity& e);
+  static engine::Tween FadeIn(engine::Entity& e, float seconds);
+
   std::uint64_t latest_ = 0;
   std::vector<engine::TweenId> growing_;
 };

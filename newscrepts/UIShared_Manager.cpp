@@ -19,6 +19,7 @@ engine::Ref<Pause_Pan> UIShared_Manager::PausePanel1() {
 bool UIShared_Manager::ModalOpen() {
   const engine::Ref<UIShared_Manager> holder = Instance();
   if (!holder) return false;
-  return (holder->popUpPanel && holder->popUpPanel->Showing1()) ||
-         (holder->pausePanel && holder->pausePanel->Showing1());
+  const auto shown = [](const Show_Hid* panel) { return panel && panel->Showing1(); };
+  return shown(holder->popUpPanel.get()) || shown(holder->pausePanel.get()) ||
+         shown(holder->settingsPanel.get()) || shown(holder->keysPanel.get());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -159,7 +160,9 @@ std::vector<Column> Generator::puzzle_key(const LevelMap& map, int capacity) {
 
 GeneratedLevel Generator::make(int index, const Seen& seen, int previous_par) const {
   const LevelShape level_shape = shape(index);
-  const Solver solver({.max_states = kSolverStates});
+  // Only the count of states limits the search, as it did before the solver had a memory
+  // bound, so that the same settings still make the same levels.
+  const Solver solver({.max_states = kSolverStates, .max_bytes = std::numeric_limits<std::size_t>::max()});
   RandomStream random(settings_.seed, static_cast<std::uint64_t>(index));
   std::optional<GeneratedLevel> best;
   int choices = 0;

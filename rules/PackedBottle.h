@@ -19,14 +19,14 @@ inline unsigned unit(Bottle b, int k) { return static_cast<unsigned>(b >> (8 * k
 // Colour id + 1 of the top unit; 0 for an empty bottle.
 inline unsigned top_code(Bottle b) { return b == 0 ? 0 : unit(b, unit_count(b) - 1); }
 
-// Units in the top band.
+// Units in the top band. The units equal to the top one become zero bytes; with the top
+// unit moved to the highest byte, the band is the leading zero bytes, at most the units.
 inline int top_run(Bottle b) {
   const int count = unit_count(b);
   if (count == 0) return 0;
-  const unsigned top = unit(b, count - 1);
-  int run = 1;
-  while (run < count && unit(b, count - 1 - run) == top) ++run;
-  return run;
+  const Bottle same = b ^ (Bottle{unit(b, count - 1)} * 0x0101010101010101ull);
+  const int run = std::countl_zero(same << (64 - 8 * count)) / 8;
+  return run < count ? run : count;
 }
 
 inline int band_count(Bottle b) {

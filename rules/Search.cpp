@@ -1,7 +1,10 @@
 #include "rules/Search.h"
 
 #include <algorithm>
+#include <new>
 #include <numeric>
+
+#include "rules/GrowthBytes.h"
 
 namespace rules {
 namespace {
@@ -21,14 +24,16 @@ State pack(const Board& board) {
   return state;
 }
 
-void sort_bottles(State& state) {
-  // Only two bottles changed, so insertion sort is nearly linear here.
-  for (std::size_t i = 1; i < state.size(); ++i) {
-    const Bottle b = state[i];
-    std::size_t j = i;
-    for (; j > 0 && state[j - 1] > b; --j) state[j] = state[j - 1];
-    state[j] = b;
-  }
+// Puts the two bottles a pour changed, at `from` and `to` of a sorted state (or of its
+// squeezed bottles, which sort alike), back in order:
+// taken out and put in where they belong, rather than a pass over every bottle.
+void resort(State& state, std::size_t from, std::size_t to) {
+  const Bottle source = state[from];
+  const Bottle target = state[to];
+  state.erase(state.begin() + static_cast<std::ptrdiff_t>(std::max(from, to)));
+  state.erase(state.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)));
+  state.insert(std::ranges::upper_bound(state, source), source);
+  state.insert(std::ranges::upper_bound(state, target), target);
 }
 
 // A lower bound on the pours still needed: every band that sits on another colour must
@@ -64,6 +69,7 @@ Search::Search(const Board& board, const SolverOptions& options)
       colours_(root_),
       table_(root_.size(), board.capacity(), colours_.largest_code),
       current_(root_.size()),
+      current_fields_(root_.size()),
       child_(root_.size()),
       facts_(root_.size()) {}
 
@@ -76,51 +82,82 @@ SolveResult Search::run() {
   }
   if (colours_.some_overflow(board_.capacity())) return result;
 
-  sort_bottles(root_);
+  try {
+    result.status = search();
+    if (result.solved()) {
+      result.moves = moves_to(goal_);
+      result.proven_fewest = !options_.quick;
+    }
+  } catch (const std::bad_alloc&) {
+    // The machine ran out before the byte budget did: the same answer, the search ends
+    // with what it has.
+    result = SolveResult();
+    result.status = SolveStatus::OutOfBudget;
+  }
+  result.states = table_.size();
+  result.peak_bytes = held_bytes();
+  return result;
+}
+
+SolveStatus Search::search() {
+  if (over_bytes()) return SolveStatus::OutOfBudget;
+  std::ranges::sort(root_);
   table_.insert(root_);
-  nodes_.push_back({0, 0, 0, 0, false});
-  push(0, estimate_of(root_), 0);
+  const int estimate = estimate_of(root_);
+  nodes_.push_back({0, 0, 0, 0, static_cast<std::uint16_t>(estimate), false});
+  push(0, estimate, 0);
   const Clock::time_point start = Clock::now();
   std::uint32_t index = 0;
   std::size_t expansions = 0;
   while (open_.pop(index)) {
     if (nodes_[index].expanded) continue;
     nodes_[index].expanded = true;
-    if (expand(index)) {
-      result.status = SolveStatus::Solved;
-      result.moves = moves_to(goal_);
-      result.proven_fewest = !options_.quick;
-      break;
-    }
-    if (out_of_budget(++expansions, start)) {
-      result.status = SolveStatus::OutOfBudget;
-      break;
-    }
+    if (expand(index)) return SolveStatus::Solved;
+    if (out_of_budget(++expansions, start)) return SolveStatus::OutOfBudget;
   }
-  result.states = table_.size();
-  result.peak_bytes = table_.bytes() + nodes_.capacity() * sizeof(Node) + open_.bytes();
-  return result;
+  return SolveStatus::Unsolvable;
 }
 
 bool Search::out_of_budget(std::size_t expansions, Clock::time_point start) const {
-  if (table_.size() >= options_.max_states) return true;
-  return options_.time_budget.count() > 0 && expansions % 256 == 0 &&
-         Clock::now() - start >= options_.time_budget;
+  if (table_.size() >= options_.max_states || over_bytes()) return true;
+  if (expansions % 256 != 0) return false;
+  if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) return true;
+  return options_.time_budget.count() > 0 && Clock::now() - start >= options_.time_budget;
+}
+
+bool Search::over_bytes() const {
+  // One expansion adds at most a pour per pair of bottles.
+  const std::size_t more = root_.size() * root_.size();
+  const std::size_t peak = held_bytes() + std::max({table_.extra_bytes(more),
+                                                    growth::extra_bytes(nodes_, more),
+                                                    open_.extra_bytes(more)});
+  return peak > options_.max_bytes;
+}
+
+std::size_t Search::held_bytes() const {
+  return table_.bytes() + nodes_.capacity() * sizeof(Node) + open_.bytes();
 }
 
 void Search::push(int depth, int estimate, std::uint32_t node) {
-  // The quick search follows the estimate alone; the full one the length of the whole
-  // line, nearest the goal first among equals.
-  open_.push(options_.quick ? estimate : depth + estimate, estimate, node);
+  // The full search follows the length of the whole line, nearest the goal first among
+  // equals. The quick one weighs the bound a thirtieth more than the pours made: that
+  // skips part of the proof on the boards where it is slow, keeps its lines within a
+  // thirtieth of the fewest (following the bound alone strays ten pours off), and, unlike
+  // heavier weights, hardly ever meets more states than the full search.
+  if (options_.quick) {
+    open_.push(30 * depth + 31 * estimate, estimate, node);
+  } else {
+    open_.push(depth + estimate, estimate, node);
+  }
 }
 
 bool Search::expand(std::uint32_t index) {
-  table_.read(index, current_);
+  table_.read(index, current_, current_fields_);
   const int capacity = board_.capacity();
   facts_.learn(current_, capacity);
-  const int depth = nodes_[index].depth + 1;
-  const int estimate = estimate_of(current_);
+  const int estimate = nodes_[index].estimate;
   const std::size_t n = current_.size();
+  staged_.clear();
   for (std::size_t i = 0; i < n; ++i) {
     const Bottle source = current_[i];
     // Equal bottles give the same children; sorting makes them neighbours.
@@ -137,39 +174,56 @@ bool Search::expand(std::uint32_t index) {
       int change = amount == run ? -1 : 0;
       // A bottle emptied this way takes its colour off the bottom of one bottle.
       if (single_band && amount == run && facts_.bottoms(code) == 1) ++change;
-      return try_pour(index, i, j, amount, depth, estimate + change);
+      stage(i, j, amount, estimate + change);
     };
     for (int j = facts_.first_with_top(code); j >= 0; j = facts_.next_with_top(j)) {
-      if (static_cast<std::size_t>(j) != i && pour_onto(j)) return true;
+      if (static_cast<std::size_t>(j) != i) pour_onto(j);
     }
     // The list names one bottle of each run of equal ones, but an equal twin of the source
     // is a target of its own.
     const bool twin = i + 1 < n && current_[i + 1] == source && facts_.count(i) < capacity;
-    if (twin && pour_onto(i + 1)) return true;
+    if (twin) pour_onto(i + 1);
     // A whole one-colour bottle poured into an empty one only swaps two bottles, and every
     // empty target gives the same state; empty bottles sort first. The band moves whole,
     // so the count of bands stays and its colour may be new at a bottom.
-    if (!single_band && current_[0] == 0 &&
-        try_pour(index, i, 0, run, depth, estimate - (facts_.bottoms(code) == 0 ? 1 : 0))) {
-      return true;
+    if (!single_band && current_[0] == 0) {
+      stage(i, 0, run, estimate - (facts_.bottoms(code) == 0 ? 1 : 0));
     }
+  }
+  const int depth = nodes_[index].depth + 1;
+  const std::size_t words = table_.words();
+  for (std::size_t k = 0; k < staged_.size(); ++k) {
+    const Staged& c = staged_[k];
+    const std::span<const std::uint64_t> key(staged_keys_.data() + k * words, words);
+    if (visit(index, c, key, depth)) return true;
   }
   return false;
 }
 
-bool Search::try_pour(std::uint32_t parent, std::size_t from, std::size_t to, int amount,
-                      int depth, int estimate) {
-  child_ = current_;
-  packed::pour(child_[from], child_[to], amount);
-  sort_bottles(child_);
-  return visit(parent, from, to, depth, estimate);
+void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {
+  Bottle source = current_[from];
+  Bottle target = current_[to];
+  packed::pour(source, target, amount);
+  child_ = current_fields_;
+  child_[from] = table_.squeeze(source);
+  child_[to] = table_.squeeze(target);
+  resort(child_, from, to);
+  // The children are worked out first and added after, in the same order, so that the
+  // memory their look-ups touch is already on its way.
+  const std::size_t words = table_.words();
+  staged_keys_.resize((staged_.size() + 1) * words);
+  const std::span<std::uint64_t> key(staged_keys_.data() + staged_.size() * words, words);
+  const std::uint32_t hash = table_.encode(child_, key);
+  table_.prefetch(hash);
+  staged_.push_back({hash, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                     estimate});
 }
 
-bool Search::visit(std::uint32_t parent, std::size_t from, std::size_t to, int depth,
-                   int estimate) {
-  const auto [child, added] = table_.insert(child_);
-  const Node node{parent, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                  static_cast<std::uint16_t>(depth), false};
+bool Search::visit(std::uint32_t parent, const Staged& staged,
+                   std::span<const std::uint64_t> key, int depth) {
+  const auto [child, added] = table_.insert_key(key, staged.hash);
+  const Node node{parent, staged.from, staged.to, static_cast<std::uint16_t>(depth),
+                  static_cast<std::uint16_t>(staged.estimate), false};
   if (added) {
     nodes_.push_back(node);
   } else if (!nodes_[child].expanded && depth < nodes_[child].depth) {
@@ -177,13 +231,13 @@ bool Search::visit(std::uint32_t parent, std::size_t from, std::size_t to, int d
   } else {
     return false;
   }
-  if (estimate == 0) {
+  if (staged.estimate == 0) {
     // The parent held the lowest total in the frontier and the bound is consistent, so
     // no line through the rest of the frontier is shorter.
     goal_ = child;
     return true;
   }
-  push(depth, estimate, child);
+  push(depth, staged.estimate, child);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "rules/Board.h"
@@ -31,17 +32,31 @@ class Search {
     std::uint8_t from;
     std::uint8_t to;
     std::uint16_t depth;
+    // The lower bound of the state, kept so it is not worked out again when expanded.
+    std::uint16_t estimate;
     bool expanded;
   };
 
+  SolveStatus search();
   bool out_of_budget(std::size_t expansions, Clock::time_point start) const;
+  // The next expansion could take the memory held past the budget.
+  bool over_bytes() const;
+  std::size_t held_bytes() const;
   void push(int depth, int estimate, std::uint32_t node);
   // Adds every useful child of the state; true when one of them is won.
   bool expand(std::uint32_t index);
-  bool try_pour(std::uint32_t parent, std::size_t from, std::size_t to, int amount, int depth,
-                int estimate);
+  // A child worked out but not yet added, its key kept aside.
+  struct Staged {
+    std::uint32_t hash;
+    std::uint8_t from;
+    std::uint8_t to;
+    int estimate;
+  };
+
+  void stage(std::size_t from, std::size_t to, int amount, int estimate);
   // Records the child reached from `parent`; true when it is won.
-  bool visit(std::uint32_t parent, std::size_t from, std::size_t to, int depth, int estimate);
+  bool visit(std::uint32_t parent, const Staged& staged, std::span<const std::uint64_t> key,
+             int depth);
   std::vector<Move> moves_to(std::uint32_t goal) const;
 
   const Board& board_;
@@ -52,8 +67,13 @@ class Search {
   std::vector<Node> nodes_;
   OpenList open_;
   State current_;
-  State child_;
+  // The state being expanded as the table stores its bottles, and the child being worked
+  // out, in the same form.
+  std::vector<std::uint64_t> current_fields_;
+  std::vector<std::uint64_t> child_;
   StateFacts facts_;
+  std::vector<Staged> staged_;
+  std::vector<std::uint64_t> staged_keys_;
   std::uint32_t goal_ = 0;
 };
 

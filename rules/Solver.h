@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <vector>
@@ -9,14 +10,21 @@
 namespace rules {
 
 struct SolverOptions {
-  // Any winning line, found greedily, instead of one proven fewest: for hints on boards
-  // too big to solve exactly in time.
+  static constexpr std::size_t kDefaultMaxBytes = std::size_t{256} << 20;
+
+  // A winning line found sooner instead of one proven fewest: for hints on boards too big
+  // to solve exactly in time. It is at most a few pours longer than the fewest.
   bool quick = false;
   // The search gives up once it has met this many distinct states, so it always ends.
   std::size_t max_states = 4'000'000;
+  // Gives up before the states it keeps and its frontier would take more bytes than this,
+  // so a big board ends with an answer instead of exhausting the memory.
+  std::size_t max_bytes = kDefaultMaxBytes;
   // Gives up after this long as well; zero means no time limit. A time limit makes the
   // outcome depend on the machine, so nothing reproducible may rely on one.
   std::chrono::milliseconds time_budget{0};
+  // Gives up soon after this turns true, for a caller whose board changed meanwhile.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class SolveStatus { Solved, Unsolvable, OutOfBudget };

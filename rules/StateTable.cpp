@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "rules/GrowthBytes.h"
+
 namespace rules {
 
 StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
@@ -10,92 +12,132 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
       capacity_(capacity),
       bits_per_unit_(std::max(1, static_cast<int>(std::bit_width(largest_code)))),
       words_((width * capacity * bits_per_unit_ + 63) / 64),
-      slots_(1024, 0),
+      codec_(bits_per_unit_),
+      slots_(1024, Slot{0, 0}),
       scratch_(std::max<std::size_t>(words_, 1)) {
   words_ = scratch_.size();
+  keys_per_block_ = std::max<std::size_t>(1, (std::size_t{64} << 10) / (words_ * sizeof(std::uint64_t)));
 }
 
-void StateTable::encode(std::span<const packed::Bottle> state) {
-  std::ranges::fill(scratch_, 0);
+std::uint32_t StateTable::encode(std::span<const std::uint64_t> fields,
+                                 std::span<std::uint64_t> key) const {
   const int bits_per_bottle = bits_per_unit_ * capacity_;
-  std::size_t bit = 0;
-  for (const packed::Bottle b : state) {
-    // Squeeze the bottle's bytes to their fields first, then append the whole bottle.
-    std::uint64_t bottle = 0;
-    for (int k = 0; k < capacity_; ++k) {
-      bottle |= static_cast<std::uint64_t>(packed::unit(b, k)) << (k * bits_per_unit_);
+  // Bottles are appended to a word until it is full; one that straddles two words
+  // continues in the next.
+  std::uint64_t word = 0;
+  int filled = 0;
+  std::size_t out = 0;
+  for (const std::uint64_t bottle : fields) {
+    word |= bottle << filled;
+    filled += bits_per_bottle;
+    if (filled >= 64) {
+      key[out++] = word;
+      filled -= 64;
+      word = filled == 0 ? 0 : bottle >> (bits_per_bottle - filled);
     }
+  }
+  if (filled > 0) key[out++] = word;
+  std::fill(key.begin() + static_cast<std::ptrdiff_t>(out), key.end(), 0);
+  return hash(key);
+}
+
+void StateTable::prefetch(std::uint32_t hash) const {
+  __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+}
+
+void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out,
+                      std::span<std::uint64_t> fields) const {
+  const std::span<const std::uint64_t> key = key_at(index);
+  const int bits_per_bottle = bits_per_unit_ * capacity_;
+  const std::uint64_t mask =
+      bits_per_bottle == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits_per_bottle) - 1;
+  std::size_t bit = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
     const std::size_t shift = bit % 64;
-    scratch_[bit / 64] |= bottle << shift;
-    // A bottle that straddles two words continues in the next one.
-    if (shift + bits_per_bottle > 64) scratch_[bit / 64 + 1] |= bottle >> (64 - shift);
+    std::uint64_t bottle = key[bit / 64] >> shift;
+    if (shift + bits_per_bottle > 64) bottle |= key[bit / 64 + 1] << (64 - shift);
+    fields[i] = bottle & mask;
+    out[i] = codec_.spread(fields[i]);
     bit += bits_per_bottle;
   }
 }
 
-void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out) const {
-  const std::span<const std::uint64_t> key = key_at(index);
-  const std::uint64_t mask = (std::uint64_t{1} << bits_per_unit_) - 1;
-  std::size_t bit = 0;
-  for (packed::Bottle& b : out) {
-    b = 0;
-    for (int k = 0; k < capacity_; ++k, bit += bits_per_unit_) {
-      std::uint64_t code = key[bit / 64] >> (bit % 64);
-      if (bit % 64 + bits_per_unit_ > 64) code |= key[bit / 64 + 1] << (64 - bit % 64);
-      b |= (code & mask) << (8 * k);
-    }
-  }
-}
-
-std::uint64_t StateTable::hash(std::span<const std::uint64_t> key) {
+std::uint32_t StateTable::hash(std::span<const std::uint64_t> key) {
   std::uint64_t h = 0x9e3779b97f4a7c15ull;
   for (const std::uint64_t word : key) {
     h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
     h ^= h >> 31;
   }
   h *= 0x94d049bb133111ebull;
-  return h ^ (h >> 29);
+  return static_cast<std::uint32_t>(h ^ (h >> 29));
 }
 
 std::span<const std::uint64_t> StateTable::key_at(std::uint32_t index) const {
-  return {keys_.data() + static_cast<std::size_t>(index) * words_, words_};
+  const std::size_t block = index / keys_per_block_;
+  return {blocks_[block].get() + (index % keys_per_block_) * words_, words_};
 }
 
 std::pair<std::uint32_t, bool> StateTable::insert(std::span<const packed::Bottle> state) {
-  encode(state);
-  const std::uint64_t full = hash(scratch_);
-  const auto h = static_cast<std::uint32_t>(full >> 32);
+  std::vector<std::uint64_t> fields(state.size());
+  std::ranges::transform(state, fields.begin(), [this](packed::Bottle b) { return squeeze(b); });
+  const std::uint32_t h = encode(fields, scratch_);
+  return insert_key(scratch_, h);
+}
+
+std::pair<std::uint32_t, bool> StateTable::insert_key(std::span<const std::uint64_t> key,
+                                                      std::uint32_t h) {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = full & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t entry = slots_[slot];
-    if (entry == 0) {
-      const auto index = static_cast<std::uint32_t>(hashes_.size());
-      slots_[slot] = index + 1;
-      hashes_.push_back(h);
-      keys_.insert(keys_.end(), scratch_.begin(), scratch_.end());
-      if (hashes_.size() * 2 > slots_.size()) grow();
+  for (std::size_t slot = h & mask;; slot = (slot + 1) & mask) {
+    const Slot found = slots_[slot];
+    if (found.entry == 0) {
+      // Room is made before the state is counted, so a failed allocation leaves the table
+      // as it was.
+      if ((count_ + 1) * 2 > slots_.size()) {
+        grow();
+        return insert_key(key, h);
+      }
+      const auto index = static_cast<std::uint32_t>(count_);
+      if (count_ % keys_per_block_ == 0) {
+        blocks_.push_back(std::make_unique<std::uint64_t[]>(keys_per_block_ * words_));
+      }
+      std::ranges::copy(key, blocks_.back().get() + (count_ % keys_per_block_) * words_);
+      slots_[slot] = {index + 1, h};
+      ++count_;
       return {index, true};
     }
-    if (hashes_[entry - 1] == h && std::ranges::equal(key_at(entry - 1), scratch_)) {
-      return {entry - 1, false};
+    if (found.hash == h && std::ranges::equal(key_at(found.entry - 1), key)) {
+      return {found.entry - 1, false};
     }
   }
 }
 
 void StateTable::grow() {
-  std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
+  std::vector<Slot> slots(slots_.size() * 2, Slot{0, 0});
   const std::size_t mask = slots.size() - 1;
-  for (std::uint32_t index = 0; index < hashes_.size(); ++index) {
-    std::size_t slot = hash(key_at(index)) & mask;
-    while (slots[slot] != 0) slot = (slot + 1) & mask;
-    slots[slot] = index + 1;
+  for (const Slot& old : slots_) {
+    if (old.entry == 0) continue;
+    std::size_t slot = old.hash & mask;
+    while (slots[slot].entry != 0) slot = (slot + 1) & mask;
+    slots[slot] = old;
   }
   slots_ = std::move(slots);
 }
 
 std::size_t StateTable::bytes() const {
-  return keys_.capacity() * sizeof(std::uint64_t) + hashes_.capacity() * sizeof(std::uint32_t) +
-         slots_.capacity() * sizeof(std::uint32_t);
+  return blocks_.size() * keys_per_block_ * words_ * sizeof(std::uint64_t) +
+         blocks_.capacity() * sizeof(blocks_[0]) + slots_.capacity() * sizeof(Slot);
+}
+
+std::size_t StateTable::extra_bytes(std::size_t more) const {
+  const std::size_t slots_needed = (count_ + more) * 2;
+  std::size_t slots = slots_.size();
+  while (slots < slots_needed) slots *= 2;
+  const std::size_t slot_bytes = slots > slots_.size() ? slots * sizeof(Slot) : 0;
+  // New keys take whole blocks of their own, held at once, and the list of blocks may grow.
+  const std::size_t blocks = (count_ % keys_per_block_ + more + keys_per_block_ - 1) / keys_per_block_;
+  const std::size_t key_bytes = blocks * keys_per_block_ * words_ * sizeof(std::uint64_t) +
+                                growth::extra_bytes(blocks_, blocks);
+  return std::max(key_bytes, slot_bytes);
 }
 
 }  // namespace rules

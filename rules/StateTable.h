@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "rules/BottleCodec.h"
 #include "rules/PackedBottle.h"
 
 namespace rules {
@@ -19,15 +21,35 @@ class StateTable {
 
   // The index of `state`, adding it when it is new; the flag tells whether it was added.
   std::pair<std::uint32_t, bool> insert(std::span<const packed::Bottle> state);
+  // The same in steps, so that a caller with several states to add can have the memory
+  // they will probe fetched while it works out the next, and can keep the bottles it did
+  // not pour squeezed: `squeeze` gives a bottle's stored fields, which sort as the bottles
+  // do; `encode` writes the key of a state's squeezed bottles into `key`, `words()` long,
+  // and returns its hash; `prefetch` asks for its slot; `insert_key` adds the key.
+  std::uint64_t squeeze(packed::Bottle b) const { return codec_.squeeze(b); }
+  std::uint32_t encode(std::span<const std::uint64_t> fields, std::span<std::uint64_t> key) const;
+  void prefetch(std::uint32_t hash) const;
+  std::pair<std::uint32_t, bool> insert_key(std::span<const std::uint64_t> key, std::uint32_t hash);
+  std::size_t words() const { return words_; }
   // Unpacks the stored state at `index` into `out`, which must hold `width` bottles.
-  void read(std::uint32_t index, std::span<packed::Bottle> out) const;
-  std::size_t size() const { return hashes_.size(); }
+  // `fields` gets the bottles as they are stored, squeezed.
+  void read(std::uint32_t index, std::span<packed::Bottle> out,
+            std::span<std::uint64_t> fields) const;
+  std::size_t size() const { return count_; }
   // Bytes held by the table's storage.
   std::size_t bytes() const;
+  // The bytes it may allocate beside those it holds while `more` states are added.
+  std::size_t extra_bytes(std::size_t more) const;
 
  private:
-  void encode(std::span<const packed::Bottle> state);
-  static std::uint64_t hash(std::span<const std::uint64_t> key);
+  // A state's index + 1 (0 for a free slot) beside its hash, so that most probes that miss
+  // are told apart without reading the stored state.
+  struct Slot {
+    std::uint32_t entry;
+    std::uint32_t hash;
+  };
+
+  static std::uint32_t hash(std::span<const std::uint64_t> key);
   std::span<const std::uint64_t> key_at(std::uint32_t index) const;
   void grow();
 
@@ -35,10 +57,14 @@ class StateTable {
   int capacity_;
   int bits_per_unit_;
   std::size_t words_;
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::uint32_t> hashes_;
-  // Open addressing: a state's index + 1, 0 for a free slot.
-  std::vector<std::uint32_t> slots_;
+  BottleCodec codec_;
+  std::size_t count_ = 0;
+  // The states' keys in blocks of about 64 KB, so that adding one never moves the others
+  // and never holds the whole table twice while it grows.
+  std::size_t keys_per_block_;
+  std::vector<std::unique_ptr<std::uint64_t[]>> blocks_;
+  // Open addressing, at most half full; a slot's place is its hash modulo the size.
+  std::vector<Slot> slots_;
   std::vector<std::uint64_t> scratch_;
 };
 

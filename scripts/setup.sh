@@ -34,7 +34,25 @@ decant_configure() {
   fi
 }
 
+# decant_build DIR [cmake --build args...]: the compiler's messages pass through; a failed
+# build stops the caller before it can run what an earlier build left behind.
 decant_build() {
-  cmake --build "$1" -j "$(nproc)" -- --quiet 2>&1 | grep -v '^ninja: no work to do' || true
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $1 failed" >&2; exit 1; }
+  local dir=$1; shift
+  cmake --build "$dir" -j "$(nproc)" "$@" -- --quiet 2>&1 | { grep -v '^ninja: no work to do' || true; }
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $dir failed" >&2; exit 1; }
+}
+
+# The browser build and its test: emscripten, dpkg-dev for apt-get source, make and tcl for
+# SQLite's one-file source, Chromium, and npm unless a Node.js from elsewhere brought its own.
+decant_web_packages() {
+  local p=(emscripten dpkg-dev make tcl)
+  command -v chromium >/dev/null || command -v chromium-browser >/dev/null || p+=(chromium)
+  command -v npm >/dev/null || p+=(npm)
+  echo "${p[@]}"
+}
+
+decant_install_web_packages() {
+  local DECANT_PACKAGES
+  read -r -a DECANT_PACKAGES <<<"$(decant_web_packages)"
+  decant_install_packages
 }

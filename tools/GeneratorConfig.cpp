@@ -118,7 +118,7 @@ GeneratorConfig GeneratorConfig::parse(const std::string& path, std::string_view
   GeneratorConfig config;
   for (const auto& [name, object] : root.items()) {
     const bool known = std::ranges::any_of(
-        AllGameModes, [&](GameMode mode) { return GameModeName(mode) == name; });
+        AllGameModes, [&key = name](GameMode mode) { return GameModeName(mode) == key; });
     if (!known) reader.fail(name, "not a mode (expected Easy, Normal or Hard)");
     reader.require_object(object, name);
     reader.only_keys(object, name,

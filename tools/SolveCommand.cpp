@@ -54,6 +54,8 @@ rules::Board board_argument(const std::string& text, int capacity) {
   return rules::Board(std::move(columns), capacity);
 }
 
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
 std::string status_name(rules::SolveStatus status) {
   switch (status) {
     case rules::SolveStatus::Solved:
@@ -77,14 +79,21 @@ void print_json(const rules::SolveResult& result, std::ostream& out) {
   out << json.dump() << '\n';
 }
 
-void print_text(const rules::SolveResult& result, std::ostream& out) {
+void print_text(const rules::SolveResult& result, const rules::SolverOptions& options,
+                std::ostream& out) {
   switch (result.status) {
     case rules::SolveStatus::Unsolvable:
       out << "unsolvable\n";
       return;
     case rules::SolveStatus::OutOfBudget:
-      out << "out of budget: no solution within " << result.states
-          << " states; allow more with --max-states, or try --quick\n";
+      if (result.states >= options.max_states) {
+        out << "out of budget: no solution within " << result.states
+            << " states; allow more with --max-states, or try --quick\n";
+      } else {
+        out << "out of budget: no solution within " << options.max_bytes / kMegabyte
+            << " MB of memory (" << result.states
+            << " states); allow more with --max-memory, or try --quick\n";
+      }
       return;
     case rules::SolveStatus::Solved:
       break;
@@ -110,8 +119,11 @@ const char* SolveCommand::usage() {
          "  --board JSON     the board as bottles of colour ids, bottom unit first,\n"
          "                   as '[[1,1,2,2],[2,2,1,1],[],[]]'\n"
          "  --capacity N     units one bottle holds, for --board (default 4)\n"
-         "  --quick          any winning line, found faster, not proven fewest\n"
+         "  --quick          a winning line found sooner, not proven fewest but at most\n"
+         "                   a thirtieth longer\n"
          "  --max-states N   give up after meeting this many states (default 4000000)\n"
+         "  --max-memory MB  give up before the search holds more than this many megabytes\n"
+         "                   (default 256)\n"
          "  --json           one JSON object: status, pours, proven_fewest, moves, states\n"
          "  -h, --help       this text\n"
          "\n"
@@ -121,11 +133,14 @@ const char* SolveCommand::usage() {
 
 int SolveCommand::run(const std::vector<std::string>& arguments, const CommandStreams& io) {
   const CommandArgs args(arguments, {"--quick", "--json"},
-                         {"--level", "--board", "--capacity", "--max-states"});
+                         {"--level", "--board", "--capacity", "--max-states", "--max-memory"});
   rules::SolverOptions options;
   options.quick = args.has("--quick");
   options.max_states =
       args.number<std::size_t>("--max-states", options.max_states, 1, 1'000'000'000);
+  options.max_bytes = args.number<std::size_t>("--max-memory", options.max_bytes / kMegabyte, 1,
+                                               1'048'576) *
+                      kMegabyte;
   const std::vector<std::string>& files = args.positionals();
   if (files.size() > 1) {
     throw UsageError("takes one level file, got " + std::to_string(files.size()));
@@ -168,7 +183,7 @@ int SolveCommand::run(const std::vector<std::string>& arguments, const CommandSt
   if (args.has("--json")) {
     print_json(result, io.out);
   } else {
-    print_text(result, io.out);
+    print_text(result, options, io.out);
   }
   return result.solved() ? 0 : 1;
 }

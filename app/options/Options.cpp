@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "newscrepts/PlayerSettings.h"
 #include "platform/Excerpt.h"
 
 namespace app {
@@ -103,6 +104,14 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (a == "--ads") {
       if (!value(v)) return fail("--ads expects fill=F,latency=S,showfail=F,cap=S");
       if (auto why = parse_ads(v, o.ads); !why.empty()) return fail(why);
+    } else if (a == "--setting") {
+      const auto eq = i + 1 < args.size() ? args[i + 1].find('=') : std::string::npos;
+      if (eq == std::string::npos || !value(v))
+        return fail("--setting expects NAME=VALUE, for example reduced-motion=on");
+      std::string name = v.substr(0, eq), word = v.substr(eq + 1);
+      if (const std::string why = PlayerSettings::Check(name, word); !why.empty())
+        return fail("--setting: " + why);
+      o.settings.emplace_back(std::move(name), std::move(word));
     } else if (a == "--play") {
       PlayOptions play;
       if (!value(play.mode) || !value(v) || !parse_number(v, play.level) || play.level < 1)
@@ -139,6 +148,8 @@ Options:
   --ads fill=F,latency=S,showfail=F,cap=S
                          the simulated ad network: fill chance, load seconds, show failure
                          chance, seconds between interstitials (0: no pacing)
+  --setting NAME=VALUE   set and store a player setting, as the settings panel does; may be
+                         given more than once (the README lists the names and values)
   --verbose              print every log line, not only warnings and errors (the log file
                          in $XDG_STATE_HOME/decant always has them all)
   --help                 show this text

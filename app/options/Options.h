@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -36,6 +37,8 @@ struct Options {
   std::optional<int> frames;
   std::optional<PlayOptions> play;
   AdOptions ads;
+  // --setting NAME=VALUE, in the order given; stored as the settings panel stores them.
+  std::vector<std::pair<std::string, std::string>> settings;
   bool help = false;
   bool version = false;
 };

@@ -7,6 +7,7 @@
 #include "app/setup/ObjectScriptCommands.h"
 #include "content/art/ArtCatalogue.h"
 #include "content/hud/HudScriptCommands.h"
+#include "content/hud/SettingScriptCommands.h"
 #include "content/scenes/BoardScriptCommands.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainScene.h"
@@ -18,6 +19,7 @@
 #include "engine/store/PlayerStore.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Level_Manager.h"
+#include "newscrepts/PlayerSettings.h"
 #include "newscrepts/Res_Manager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
@@ -98,6 +100,10 @@ void GameSession::add_scenes() {
 
 void GameSession::start() {
   world_->start();
+  // After the first scene, so that the music switch finds the music it switches.
+  for (const auto& [name, value] : options_.settings)
+    if (const std::string why = PlayerSettings::Set(name, value); !why.empty())
+      engine::Log::error("--setting " + name + "=" + value + ": " + why);
   if (!options_.play) return;
   // The splash asks for the menu in its first frame; the level goes in after it, so the
   // designer lands on the board with every manager in place.
@@ -121,6 +127,7 @@ void GameSession::add_script_commands(engine::ScriptGrammar& grammar, engine::He
   content::add_board_commands(grammar, [&app](int n) { app.step_frames(n); });
   define_ad_commands(grammar, [&app](int n) { app.step_frames(n); });
   content::add_hud_commands(grammar);
+  content::add_setting_commands(grammar, [&app](int n) { app.step_frames(n); });
 }
 
 }  // namespace app

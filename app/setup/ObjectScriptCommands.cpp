@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/headless/HeadlessApp.h"
+#include "engine/ui/UiHit.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/url/HeadlessUrlOpener.h"
 #include "platform/BoxArea.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/UiRect.h"
-#include "platform/UiSystem.h"
 #include "platform/World.h"
 
 namespace app {
@@ -47,10 +48,23 @@ void add_object_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& ap
     engine::Input::feed_pointer_up(p);
     app.step();
   });
+  // A click is a tap on the button's middle, so a panel or an ad over the button takes it,
+  // as it would take the player's finger; a script cannot press through a modal panel.
   grammar.define("click", {A::Word}, [&app](const engine::ScriptLine& l) {
-    auto* ui = engine::World::current().system<engine::UiSystem>();
-    if (!ui || !ui->click(active_named(l.args[0])))
-      throw engine::ScriptFailure("\"" + l.args[0] + "\" has no button or click receiver to click");
+    engine::Entity& target = active_named(l.args[0]);
+    const engine::Vec2 p = screen_centre(target);
+    engine::Entity* hit = engine::UiHit::topmost(engine::UiLayout::nodes(engine::World::current()), p);
+    engine::Entity* handler = engine::UiHit::handler_of(hit);
+    const std::string refused = "\"" + l.args[0] + "\" cannot be clicked: ";
+    if (handler != &target) {
+      engine::Entity* cover = handler ? handler : hit;
+      throw engine::ScriptFailure(refused + (cover ? "\"" + cover->name() + "\" covers it"
+                                                   : "nothing under its middle takes a click"));
+    }
+    if (!engine::UiHit::clickable(target)) throw engine::ScriptFailure(refused + "it takes no clicks now");
+    engine::Input::feed_pointer_down(p);
+    app.step();
+    engine::Input::feed_pointer_up(p);
     app.step();
   });
   grammar.define("expect-url", {A::Word}, [](const engine::ScriptLine& l) {

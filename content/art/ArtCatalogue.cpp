@@ -46,6 +46,8 @@ std::vector<ArtEntry> build() {
       {"icon_check", check_icon},
       {"icon_star", star_icon},
       {"icon_video", video_icon},
+      {"icon_gear", gear_icon},
+      {"icon_keys", keys_icon},
   };
   for (const UiColors::Tint& tint : UiColors::kButtonTints) {
     all.push_back({std::string("button_") + tint.name, [&tint] { return button_art(tint); }});

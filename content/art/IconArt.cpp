@@ -120,6 +120,27 @@ SpriteArt sound_on_icon() {
 
 SpriteArt sound_off_icon() { return icon(speaker().united(cross({67, 48}, 11, 4.5f))); }
 
+SpriteArt gear_icon() {
+  Shape wheel = Shape::circle({48, 48}, 24);
+  constexpr int kTeeth = 8;
+  for (int k = 0; k < kTeeth; ++k)
+    wheel = wheel.united(Shape::rounded_rect({48, 20}, {7, 9}, 2.5f)
+                             .rotated({48, 48}, 360.0f * static_cast<float>(k) / kTeeth));
+  return icon(wheel.minus(Shape::circle({48, 48}, 10)));
+}
+
+SpriteArt keys_icon() {
+  const Shape board = Shape::rounded_rect({48, 48}, {38, 24}, 7);
+  // The space bar first, then two rows of four keys above it.
+  Shape caps = Shape::rounded_rect({48, 62}, {20, 3.5f}, 1.5f);
+  for (int row = 0; row < 2; ++row)
+    for (int k = 0; k < 4; ++k)
+      caps = caps.united(Shape::rounded_rect(
+          {25.0f + 15.3f * static_cast<float>(k), 36.0f + 13.0f * static_cast<float>(row)},
+          {5, 4}, 1.5f));
+  return icon(board.minus(caps));
+}
+
 SpriteArt music_icon() { return icon(note_pair()); }
 
 SpriteArt music_off_icon() {

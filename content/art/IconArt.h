@@ -6,6 +6,8 @@ namespace content {
 // Symbols for buttons and tiles, white so they can be tinted, each with a faint shadow of its
 // own (black stays black under a tint). All are 96 pixels square and centred.
 SpriteArt undo_icon();
+SpriteArt gear_icon();
+SpriteArt keys_icon();
 SpriteArt restart_icon();
 SpriteArt pause_icon();
 SpriteArt play_icon();

@@ -26,6 +26,7 @@ constexpr float kFadeShare = 0.35f;
 }  // namespace
 
 void ConfettiBurst::on_create() {
+  if (burst_look::stilled(entity())) return;
   if (const engine::Ref<engine::Camera> eye = engine::Camera::main()) {
     const float fit = std::min(eye->view_width(), eye->view_height()) / kSpan;
     transform().set_local_scale({fit, fit, 1});

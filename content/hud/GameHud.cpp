@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "content/hud/BottleHover.h"
 #include "content/hud/Celebration.h"
-#include "content/hud/KeyboardShortcuts.h"
+#include "content/hud/KeyTags.h"
 #include "content/hud/CompletePanel.h"
 #include "content/hud/HudControls.h"
 #include "content/hud/HudLook.h"
@@ -14,6 +15,7 @@
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/uiComplete.h"
 #include "newscrepts/uiloading.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
@@ -89,6 +91,19 @@ void ad_badge(engine::Entity& button) {
   sign.add<engine::UiImage>("icon_video").catches_clicks = false;
 }
 
+// The bottle under the mouse pointer lights up softly; the keys that pick the bottles show on
+// tags when the player asks for them.
+void add_desktop_aids(engine::World& world, engine::Entity& canvas) {
+  engine::Entity& light = world.create("HoverGlow");
+  auto& glow = light.add<engine::SpriteRenderer>(sprite_of("glow"));
+  glow.set_order_in_layer(-1);
+  light.set_active(false);
+  canvas.add<BottleHover>().glow = engine::make_ref(glow);
+  engine::Entity& tags = hud_look::widget(canvas, "KeyTags");
+  tags.get<engine::UiRect>()->stretch();
+  tags.add<KeyTags>().canvas = canvas.get<engine::UiCanvas>();
+}
+
 }  // namespace
 
 void build_game_hud(engine::World& world) {
@@ -100,7 +115,7 @@ void build_game_hud(engine::World& world) {
   engine::Entity& root = hud_look::widget(canvas, "GamePanel");
   root.get<engine::UiRect>()->stretch();
   auto& hud = root.add<Game_Panel>();
-  root.add<KeyboardShortcuts>();
+  add_desktop_aids(world, canvas);
   const auto panel = engine::make_ref(hud);
   const auto on_panel = [panel](void (Game_Panel::*action)()) {
     return [panel, action] {
@@ -151,7 +166,8 @@ void build_game_hud(engine::World& world) {
   // The pause panel is shared by the scenes; its buttons pop in anew each time it opens here.
   auto& pause = world.create("uimanager").add<uiloading>();
   for (const char* name :
-       {"PauseResumeButton", "PauseSoundSlot", "PauseMusicSlot", "PauseMenuButton"})
+       {"PauseResumeButton", "PauseSoundSlot", "PauseMusicSlot", "PauseSettingsSlot",
+        "PauseKeysSlot", "PauseMenuButton"})
     if (const engine::Ref<engine::Entity> button = world.find_any(name))
       pause.pausebtn.push_back(button);
 }

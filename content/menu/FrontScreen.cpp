@@ -9,6 +9,7 @@
 #include "content/menu/MenuLook.h"
 #include "content/menu/MusicToggle.h"
 #include "content/menu/WideLayout.h"
+#include "content/panels/SettingsPanel.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Button_Sound.h"
 #include "newscrepts/MainMenu/UI_Manager.h"
@@ -177,6 +178,11 @@ void add_toggles(engine::Entity& screen, ButtonsManager& buttons) {
   auto& switcher = music.add<MusicToggle>();
   switcher.buttons = engine::make_ref(buttons);
   switcher.icon = music.get<engine::UiImage>();
+
+  engine::Entity& gear =
+      toggle(screen, "SettingsButton", {1, 0}, {-44 - kToggle - 30, 44}, green(), "icon_gear");
+  click_sound(gear);
+  gear.get<engine::UiButton>()->add_listener(open_settings_panel);
 }
 
 // The main buttons, at their natural size and already shrunk to nothing so that the frame

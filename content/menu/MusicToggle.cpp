@@ -1,32 +1,19 @@
 #include "content/menu/MusicToggle.h"
 
-#include "newscrepts/SoundManager.h"
+#include "newscrepts/PlayerSettings.h"
 
 namespace content {
 
-bool MusicToggle::playing() {
-  const engine::Ref<SoundManager> holder = SoundManager::instance();
-  if (!holder || !holder->music) return false;
-  // Music still being synthesised counts as playing when it is meant to start on arrival.
-  const auto& music = *holder->music;
-  return music.playing() || (!music.clip() && music.play_on_enable());
-}
+bool MusicToggle::playing() { return PlayerSettings::Get("music") == "on"; }
 
 void MusicToggle::on_click() {
-  const bool on = playing();
-  if (buttons) {
-    if (on)
-      buttons->musicoff();
-    else
-      buttons->musicon();
-  } else if (const engine::Ref<SoundManager> holder = SoundManager::instance()) {
-    // The pause panel outlives the menu and its button controller, so it goes to the music
-    // holder itself.
-    if (on)
-      holder->Offmusic();
-    else
-      holder->onmusic();
-  }
+  const bool on = !playing();
+  if (!buttons)
+    PlayerSettings::Set("music", on ? "on" : "off");
+  else if (on)
+    buttons->musicon();
+  else
+    buttons->musicoff();
   show();
 }
 

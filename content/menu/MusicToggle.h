@@ -6,11 +6,12 @@
 
 namespace content {
 
-// A music switch on a button: a click stops the music when it plays and starts it otherwise
-// (through the menu's ButtonsManager when it has one, else through the music holder), and the
-// icon follows the music however it was switched.
+// A music switch on its button: a click stops the music when it plays and starts it otherwise
+// (through the menu's ButtonsManager where there is one, else through the music holder
+// directly), and the icon follows the music however it was switched.
 class MusicToggle : public engine::UiClickReceiver {
  public:
+  // May stay empty outside the menu.
   engine::Ref<ButtonsManager> buttons;
   engine::Ref<engine::UiImage> icon;
 

@@ -2,6 +2,7 @@
 
 #include "content/menu/MusicToggle.h"
 #include "content/panels/PanelLook.h"
+#include "content/panels/SettingsPanel.h"
 #include "content/scenes/GameAssets.h"
 #include "content/ui/ClickSound.h"
 #include "newscrepts/Button_Sound.h"
@@ -12,7 +13,7 @@
 namespace content {
 namespace {
 
-constexpr engine::Vec2 kCard{860, 1000};
+constexpr engine::Vec2 kCard{860, 1240};
 constexpr engine::Vec2 kPill{600, panel_look::kButtonHeight};
 constexpr float kRound = 190;
 
@@ -50,12 +51,24 @@ Pause_Pan& build_pause_panel(engine::Entity& canvas) {
   // After the switch, so that turning the sound on is heard and turning it off is not.
   sound.entity().add<ClickSound>();
   sprite_of("icon_music_off");
-  engine::UiButton& music = panel_look::round_button(
-      slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3], "PauseMusicButton",
-      "icon_music");
+  engine::UiButton& music =
+      panel_look::round_button(slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3],
+                               "PauseMusicButton", "icon_music");
   music.entity().add<MusicToggle>().icon = music.entity().get<engine::UiImage>();
 
-  panel_look::pill_button(panel_look::row(card, "PauseMenuButton", 740, kPill),
+  engine::Entity& more = panel_look::row(card, "PauseMore", 720, {0, kRound});
+  auto& more_grid = more.add<engine::UiGridLayout>();
+  more_grid.cell = {kRound, kRound};
+  more_grid.spacing = {80, 0};
+  more_grid.columns = 2;
+  panel_look::round_button(slot_in(more, "PauseSettingsSlot"), UiColors::kButtonTints[0],
+                           "PauseSettingsButton", "icon_gear")
+      .add_listener(open_settings_panel);
+  panel_look::round_button(slot_in(more, "PauseKeysSlot"), UiColors::kButtonTints[2],
+                           "PauseKeysButton", "icon_keys")
+      .add_listener(open_keys_card);
+
+  panel_look::pill_button(panel_look::row(card, "PauseMenuButton", 980, kPill),
                           UiColors::kButtonTints[2], "Main Menu")
       .add_listener([panel] {
         if (panel) panel->OnClickMenuButton();

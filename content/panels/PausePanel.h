@@ -9,6 +9,8 @@ namespace content {
 //   "PauseResumeButton"  closes the panel (Pause_Pan::OnClickCloseButton);
 //   "PauseSoundSlot"     holding "PauseSoundButton", the sound switch (Button_Sound);
 //   "PauseMusicSlot"     holding "PauseMusicButton", the music switch (MusicToggle);
+//   "PauseSettingsSlot"  holding "PauseSettingsButton", which opens the settings panel;
+//   "PauseKeysSlot"      holding "PauseKeysButton", which opens the card of keys;
 //   "PauseMenuButton"    back to the menu (Pause_Pan::OnClickMenuButton).
 Pause_Pan& build_pause_panel(engine::Entity& canvas);
 

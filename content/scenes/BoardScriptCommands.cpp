@@ -159,6 +159,8 @@ void add_board_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
     const GameMode mode = mode_named(l.args[0]);
     const Json line = {{"mode", GameModeName(mode)}, {"progress", Res_Manager::GetCompletedLevel(mode)}};
     std::printf("%s\n", line.dump().c_str());
+    // Whoever reads our output through a pipe sees the line now, not at exit.
+    std::fflush(stdout);
   });
 }
 

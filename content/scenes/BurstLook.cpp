@@ -1,7 +1,9 @@
 #include "content/scenes/BurstLook.h"
 
+#include "newscrepts/PlayerSettings.h"
 #include "platform/Quat.h"
 #include "platform/Transform.h"
+#include "platform/World.h"
 
 namespace content::burst_look {
 
@@ -12,6 +14,13 @@ void pose(const engine::Ref<engine::SpriteRenderer>& r, engine::Vec2 at, engine:
   t.set_local_scale({scale.x, scale.y, 1});
   t.set_local_rotation(engine::Quat::about_z(degrees));
   r->set_color(colour);
+}
+
+bool stilled(engine::Entity& e) {
+  if (!PlayerSettings::IsOn(PlayerSettings::Toggle::ReducedMotion)) return false;
+  e.set_active(false);
+  e.world().destroy(e);
+  return true;
 }
 
 }  // namespace content::burst_look

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Entity.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/SpriteRenderer.h"
@@ -14,5 +15,9 @@ inline engine::Color faded(engine::Color c, float alpha) { return {c.r, c.g, c.b
 // Puts a piece at `at` in its burst, scaled, turned `degrees` about the view axis and tinted.
 void pose(const engine::Ref<engine::SpriteRenderer>& r, engine::Vec2 at, engine::Vec2 scale,
           float degrees, engine::Color colour);
+
+// With reduced motion on, takes the burst on `e` away before it is ever drawn and says true;
+// the game goes on as if it had played.
+bool stilled(engine::Entity& e);
 
 }  // namespace content::burst_look

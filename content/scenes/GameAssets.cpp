@@ -48,9 +48,15 @@ engine::AudioClip clip_of(std::string_view name) {
 }
 
 std::shared_future<engine::AudioClip> clip_in_background(std::string_view name) {
-  if (auto clip = made_clip(name)) {
+#ifdef __EMSCRIPTEN__
+  // A page runs on one thread, where a worker would never start: the clip is made now.
+  constexpr bool kWorkers = false;
+#else
+  constexpr bool kWorkers = true;
+#endif
+  if (auto clip = made_clip(name); clip || !kWorkers) {
     std::promise<engine::AudioClip> ready;
-    ready.set_value(*clip);
+    ready.set_value(clip ? *clip : clip_of(name));
     return ready.get_future().share();
   }
   // Whoever holds the future waits for the worker when it lets go, so the worker never

@@ -20,7 +20,9 @@ engine::Vec2 even(float scale) { return {scale, scale}; }
 
 }  // namespace
 
-void SparkleBurst::on_create() { Show(); }
+void SparkleBurst::on_create() {
+  if (!burst_look::stilled(entity())) Show();
+}
 
 void SparkleBurst::on_frame() {
   age_ += engine::Time::delta();

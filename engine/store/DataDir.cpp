@@ -28,6 +28,8 @@ bool make_private_dirs(const std::filesystem::path& dir, std::string& error) {
   std::filesystem::path built;
   for (const auto& part : dir) {
     built /= part;
+    // The root always exists, and some file systems refuse even to be asked to make it.
+    if (built == built.root_path()) continue;
     if (::mkdir(built.c_str(), 0700) == 0 || errno == EEXIST) continue;
     error = std::strerror(errno);
     return false;

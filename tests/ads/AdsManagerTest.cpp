@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(AfterDisplay, Reload,
 
 TEST_F(Controller, AShowRequestWithNothingLoadedOnlyAsksForALoad) {
   net.set_fill(0);
+  h.log().expect_error("Banner ad failed to load");
   start_with_controller();
   const int interstitial_loads = asked(load_of("interstitial", kInterstitial));
   const int rewarded_loads = asked(load_of("rewarded", kRewarded));

@@ -35,6 +35,7 @@ TEST(Urls, OnlyWellFormedHttpsAddressesAreOpenedAndTheRestAreRefusedWithALine) {
 TEST(Urls, ARefusedAddressCannotForgeLogLines) {
   World world;
   LogWatcher log;
+  log.expect_error("Refused to open");
   UrlOpener::of(world).open("file:///x\nDecant started");
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].text.find('\n'), std::string::npos);

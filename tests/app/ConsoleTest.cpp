@@ -125,4 +125,24 @@ TEST_F(Console, NoSoundCardIsOneLineSayingTheGameRunsWithoutSound) {
   EXPECT_EQ(r.logged({"warning"}), r.err);
 }
 
+TEST_F(Console, ASettingFromTheCommandLineIsStoredForTheNextLaunchAndABadOneExitsWith2) {
+  const std::string data = "--data-dir '" + (dir_ / "shared").string() + "' ";
+  const GameRun set = run("set", "SDL_AUDIODRIVER=dummy",
+                          data + "--headless --setting reduced-motion=on --setting key-tags=on");
+  EXPECT_EQ(set.code, 0);
+  const fs::path script = write("check.script",
+                                "expect-setting reduced-motion on\n"
+                                "expect-setting key-tags on\n"
+                                "expect-setting pour-speed normal\n");
+  const GameRun later =
+      run("later", "SDL_AUDIODRIVER=dummy", data + "--headless --script '" + script.string() + "'");
+  EXPECT_EQ(later.code, 0) << (later.err.empty() ? "" : later.err.front());
+
+  const GameRun bad = run("bad", "", "--setting pour-speed=slow");
+  EXPECT_EQ(bad.code, 2);
+  ASSERT_EQ(bad.err.size(), 1u);
+  EXPECT_EQ(bad.err[0],
+            "decant: --setting: pour-speed takes normal, fast or instant, not \"slow\"");
+}
+
 }  // namespace

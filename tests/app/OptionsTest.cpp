@@ -65,9 +65,34 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
   }
 }
 
+TEST(Options, SettingsComeInTheirOrderAndABadNameOrValueIsNamed) {
+  const auto r = parse_options({"--setting", "reduced-motion=on", "--setting", "pour-speed=fast",
+                                "--setting", "reduced-motion=off"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"reduced-motion", "on"}, {"pour-speed", "fast"}, {"reduced-motion", "off"}};
+  EXPECT_EQ(r.options.settings, want);
+
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--setting"}, "--setting expects NAME=VALUE, for example reduced-motion=on"},
+      {{"--setting", "reduced-motion"}, "--setting expects NAME=VALUE"},
+      {{"--setting", "--mute"}, "--setting expects NAME=VALUE"},
+      {{"--setting", "speed=fast"}, "--setting: no setting is named \"speed\""},
+      {{"--setting", "pour-speed=slow"},
+       "--setting: pour-speed takes normal, fast or instant, not \"slow\""},
+      {{"--setting", "key-tags="}, "--setting: key-tags takes off or on, not \"\""},
+  };
+  for (const auto& [args, fragment] : cases) {
+    const auto bad = parse_options(args);
+    ASSERT_FALSE(bad.ok()) << args.back();
+    EXPECT_NE(bad.error.find(fragment), std::string::npos) << bad.error;
+  }
+}
+
 TEST(Options, HelpListsEveryFlag) {
   const std::string help = app::usage_text();
   for (const char* flag : {"--headless", "--script", "--data-dir", "--levels", "--seed", "--window",
-                           "--mute", "--screenshot", "--frames", "--play", "--ads", "--verbose", "--version"})
+                           "--mute", "--screenshot", "--frames", "--play", "--ads", "--verbose", "--version",
+                           "--setting"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }

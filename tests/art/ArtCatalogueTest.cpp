@@ -55,7 +55,7 @@ const std::map<std::string, Documented>& documented() {
     };
     for (const char* icon : {"undo", "restart", "pause", "play", "home", "menu", "next", "close",
                              "plus", "sound_on", "sound_off", "music", "music_off", "lock", "check",
-                             "star", "video"}) {
+                             "star", "video", "gear", "keys"}) {
       t[std::string("icon_") + icon] = {96, 96, 0.5f, 0.5f, 128, Edge::Framed};
     }
     for (const char* tint : {"green", "blue", "orange", "pink"}) {

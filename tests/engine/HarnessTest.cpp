@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include "platform/Entity.h"
 #include "platform/Input.h"
@@ -43,4 +46,43 @@ TEST(Harness, EachSessionStartsWithAnEmptyStore) {
   }
   Harness fresh;
   EXPECT_FALSE(fresh.store().has_key("taps"));
+}
+
+namespace {
+
+// Throws on every frame: the engine logs it and goes on, so only the log shows the fault.
+struct ThrowingComponent : Component {
+  void on_frame() override { throw std::runtime_error("broken on purpose"); }
+};
+
+void run_thrower(Harness& h) {
+  h.add_scene("Main", [](World& w) { w.create("Thrower").add<ThrowingComponent>(); });
+  h.start();
+}
+
+}  // namespace
+
+TEST(Harness, AnErrorLineTheTestDidNotDeclareFailsItEvenAfterAClear) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Harness h;
+        run_thrower(h);
+        h.log().clear();
+      },
+      "broken on purpose");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Harness h;
+        run_thrower(h);
+        testing_support::ErrorLineCheck::check();
+      },
+      "error line the test did not expect");
+}
+
+// The check that runs at the end of every test is what must stay quiet here.
+TEST(Harness, ADeclaredErrorLinePasses) {
+  Harness h;
+  h.log().expect_error("broken on purpose");
+  run_thrower(h);
+  h.frames(3);
 }

@@ -99,6 +99,7 @@ TEST_F(Lifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
     void on_frame() override { throw std::runtime_error("boom"); }
   };
   LogWatcher log;
+  log.expect_error("boom");
   world.create("bad").add<Faulty>();
   world.create("good").add<Recorder>("good");
   take();

@@ -40,6 +40,8 @@ class LogOutput : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() /
            ("decant-log-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
+    // Every case writes one line of each level on purpose.
+    watcher_.expect_error("the store is read-only");
   }
   ~LogOutput() override {
     Log::close_file();

@@ -148,6 +148,7 @@ TEST_F(Routines, StoppingItselfMidStepTakesNoFurtherStepAndResumesNoWaiter) {
 
 TEST_F(Routines, ErrorEndsTheRoutineAndItsWaitersAndIsLogged) {
   LogWatcher log;
+  log.expect_error("broken step");
   auto failing = [&]() -> Routine {
     co_await next_frame();
     throw std::runtime_error("broken step");
@@ -166,6 +167,7 @@ TEST_F(Routines, ErrorEndsTheRoutineAndItsWaitersAndIsLogged) {
 
 TEST_F(Routines, RunningOnAnInactiveEntityIsRefusedWithALogLine) {
   LogWatcher log;
+  log.expect_error("while it is inactive");
   entity.set_active(false);
   EXPECT_FALSE(host.run(ticker("t", 1)));
   EXPECT_TRUE(trace.empty());

@@ -176,7 +176,9 @@ TEST(Events, HandlersMayLeaveDuringRaiseAndAFaultyOneDoesNotStopTheOthers) {
   EXPECT_FALSE(e.has_subscribers());
 }
 
-TEST(Events, SubscriptionOutlivingItsEventIsHarmless) {
+// Checks only that nothing crashes: a reset reaching into the gone event would be a
+// use-after-free that the sanitizer build reports.
+TEST(Events, SubscriptionOutlivingItsEventResetsWithoutACrash) {
   Subscription s;
   {
     Event<> e;

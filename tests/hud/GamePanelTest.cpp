@@ -103,7 +103,8 @@ TEST(GamePanel, ThePauseButtonStopsTheClockAndTheBoardUntilThePanelCloses) {
   const Bottle_Holder& first = *s.board().Holders().front();
 
   EXPECT_TRUE(s.click("PauseButton"));
-  s.h().seconds(2.0f);
+  // Six buttons: the last starts growing five gaps in and takes a second.
+  s.h().seconds(2.5f);
   const auto pause = UIShared_Manager::PausePanel1();
   ASSERT_TRUE(pause->Showing1());
   EXPECT_EQ(engine::Time::scale(), 0.0f);

@@ -11,14 +11,7 @@ class HudCommands : public ::testing::Test {
  protected:
   HudCommands() { content::add_hud_commands(grammar); }
   // Runs one script line; the text of its failure, or "" when it held.
-  std::string run(const std::string& line) {
-    try {
-      for (const auto& l : grammar.parse(line)) grammar.find(l.command)->run(l);
-    } catch (const engine::ScriptFailure& e) {
-      return e.what();
-    }
-    return "";
-  }
+  std::string run(const std::string& line) { return hud_test::run_script(grammar, line); }
 
   engine::ScriptGrammar grammar;
   hud_test::HudSession s;

@@ -33,6 +33,15 @@ std::string small_level_file() {
 
 }  // namespace
 
+std::string run_script(const engine::ScriptGrammar& grammar, const std::string& script) {
+  try {
+    for (const auto& l : grammar.parse(script)) grammar.find(l.command)->run(l);
+  } catch (const engine::ScriptFailure& e) {
+    return e.what();
+  }
+  return "";
+}
+
 HudSession::HudSession(Setup setup) : h_(std::make_unique<testing_support::Harness>()) {
   engine::Screen::set_size(setup.screen.x, setup.screen.y);
   ui_ = &world().add_system(std::make_unique<engine::UiSystem>());

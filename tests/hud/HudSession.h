@@ -8,11 +8,16 @@
 #include "newscrepts/Level_Manager.h"
 #include "platform/Entity.h"
 #include "platform/IntVec2.h"
+#include "platform/Script.h"
 #include "platform/UiSystem.h"
 #include "platform/Vec2.h"
 #include "tests/support/Harness.h"
 
 namespace hud_test {
+
+// Runs the lines of `script` with `grammar`; the text of the first failure, or "" when every
+// line held.
+std::string run_script(const engine::ScriptGrammar& grammar, const std::string& script);
 
 struct Setup {
   engine::IntVec2 screen{540, 960};

@@ -178,6 +178,7 @@ TEST(CatalogueLoading, ABadLevelRefusesItsOwnModeAndTheLaterModesLoad) {
 
   // Queries for a mode without levels answer empty, say why, and never store progress.
   h.log().clear();
+  h.log().expect_error("Normal has no levels");
   EXPECT_TRUE(Res_Manager::GetLevels(GameMode::Normal).empty());
   EXPECT_EQ(Res_Manager::GetLevel(GameMode::Normal, 1).no, 0);
   EXPECT_EQ(Res_Manager::GetLevel(GameMode::Normal).no, 0);
@@ -208,6 +209,10 @@ TEST(CatalogueLoading, AFileThatCannotBeReadStopsTheLoadingWithoutCallingTheRest
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Harness h;
+    // Asking for a mode that has no levels is reported too.
+    h.log().expect_error("has no level");
+    // Each case damages Normal.json on purpose; its own line names it.
+    h.log().expect_error("Normal.json");
     write_level_files(h, level_file(2), c.normal_text, level_file(4));
     if (!c.normal_readable) std::filesystem::remove(h.temp_dir() / "Normal.json");
     start_catalogue(h);

@@ -281,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LevelGridShapes,
                          menu_test::shape_name);
 
 TEST_F(LevelGrid, AModeWhoseFileFailedShowsAsUnavailableAndCannotBeChosen) {
+  h.log().expect_error("Hard.json");
   start(level_file(6), level_file(6), "");  // no Hard.json
   ASSERT_TRUE(click("PlayButton"));
   settle();
@@ -295,6 +296,8 @@ TEST_F(LevelGrid, AModeWhoseFileFailedShowsAsUnavailableAndCannotBeChosen) {
 TEST_F(LevelGrid, ABadLevelMakesOnlyItsOwnModeUnavailable) {
   std::string easy = level_file(3);
   easy.replace(easy.find("[0, 1, 0, 1]"), 12, "[0, 1, 0, 77]");
+  h.log().expect_error("outside the palette");
+  h.log().expect_error("Refused");
   start(easy, level_file(5), level_file(6));
   ASSERT_TRUE(click("PlayButton"));
   settle();

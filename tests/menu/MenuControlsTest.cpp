@@ -8,6 +8,7 @@
 #include "engine/url/HeadlessUrlOpener.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/SoundManager.h"
+#include "platform/Input.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
@@ -120,6 +121,36 @@ TEST_F(MenuControls, StoreLinksAndBackButtons) {
   settle();
   EXPECT_FALSE(named("ModePanel").active_self());
   EXPECT_EQ(named("PlayButton").transform().local_scale().x, 0.6f);
+  EXPECT_TRUE(h.log().errors().empty());
+}
+
+TEST_F(MenuControls, TheGearOpensTheSettingsAndEscapeBacksOutOfOnePanelAtATime) {
+  const auto escape = [this] {
+    engine::Input::feed_key("Escape", true);
+    h.frames(1);
+    engine::Input::feed_key("Escape", false);
+    settle();
+  };
+  ASSERT_TRUE(click("SettingsButton"));
+  settle();
+  ASSERT_TRUE(named("SettingsPanel").active_self());
+  escape();
+  EXPECT_FALSE(named("SettingsPanel").active_self());
+
+  click("PlayButton");
+  settle();
+  click("EasyButton");
+  if (net.on_screen()) net.close_ad();
+  settle();
+  ASSERT_TRUE(named("LevelPanel").active_self());
+  escape();
+  EXPECT_FALSE(named("LevelPanel").active_self());
+  EXPECT_TRUE(named("ModePanel").active_self());
+  escape();
+  EXPECT_FALSE(named("ModePanel").active_self());
+  // Nothing left to back out of: the front screen stays.
+  escape();
+  EXPECT_FALSE(named("PausePanel").active_self());
   EXPECT_TRUE(h.log().errors().empty());
 }
 

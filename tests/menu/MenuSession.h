@@ -10,6 +10,7 @@
 
 #include "advertising/Ads_Manager.h"
 #include "advertising/BuildSettings.h"
+#include "content/panels/SharedPanels.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/ads/SimulatedAdNetwork.h"
@@ -63,6 +64,7 @@ class MenuSession : public ::testing::Test {
       w.create("Res_Manager").add<Res_Manager>(LevelFileLoader(4, 12))._modeLvlAssets =
           content::read_level_files(dir);
       w.create("Ads_Manager").add<Ads_Manager>();
+      content::build_shared_panels(w);
       // The music holder, with a second of silence on a loop for its music.
       engine::Entity& holder = w.create("SoundManager");
       auto& music = holder.add<SoundManager>();

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "engine/headless/HeadlessApp.h"
 #include "platform/UiRect.h"
 #include "tests/menu/MenuSession.h"
 #include "tests/promo/PromoSession.h"
@@ -57,33 +54,5 @@ TEST_F(MenuPromotions, TheSlotLiesUnderTheMenusPanelsAndThePromptAboveThemAll) {
   ASSERT_TRUE(click("LaterButton"));
   EXPECT_EQ(tap_on("LevelTile1"), "LevelTile1");
 }
-
-// Saves the menu with the slot and with the prompt as PNG files, for a person to look at:
-//   DECANT_PROMO_SHOTS=/some/dir ./test_promo --gtest_filter='*PromoScreenshots*'
-class PromoScreenshots : public MenuPromotions,
-                         public ::testing::WithParamInterface<std::pair<int, int>> {};
-
-TEST_P(PromoScreenshots, SlotAndPrompt) {
-  const char* dir = std::getenv("DECANT_PROMO_SHOTS");
-  if (!dir) GTEST_SKIP() << "set DECANT_PROMO_SHOTS to a folder to write the screenshots";
-  std::filesystem::create_directories(dir);
-  const auto [w, hgt] = GetParam();
-  engine::HeadlessApp app(world(), {.width = w, .height = hgt, .screenshot_path = ""});
-  start_menu();
-  const std::string size = std::to_string(w) + "x" + std::to_string(hgt);
-  app.step_frames(120);
-  app.screenshot((std::filesystem::path(dir) / ("promo_slot_" + size + ".png")).string());
-  wait_for_prompt();
-  app.step_frames(1);
-  app.screenshot((std::filesystem::path(dir) / ("promo_rate_us_" + size + ".png")).string());
-}
-
-INSTANTIATE_TEST_SUITE_P(Shapes, PromoScreenshots,
-                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920},
-                                           std::pair{1280, 720}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" +
-                                  std::to_string(info.param.second);
-                         });
 
 }  // namespace

@@ -64,6 +64,7 @@ TEST_F(Promotion, AnAddressThatIsNotHttpsIsNeverOpenedAndTheLinksGoOnWorking) {
   settings["store"]["promoted_2"] = "http://store.example.com/apps/two";
   settings["store"]["own_page"] = "javascript:alert(1)";
   settings["store"]["developer_page"] = "file:///etc/passwd";
+  h.log().expect_error("is malformed (an https:// address expected); that link is off");
   use_settings(settings);
   EXPECT_TRUE(h.log().saw("settings.json: \"store.promoted_2\" is malformed"));
   open_menu(3);
@@ -88,6 +89,7 @@ TEST_F(Promotion, EachTileShowsTheNameAndInitialsReadFromItsAddress) {
   settings["store"]["promoted_1"] = "https://store.example.com/apps/tile-tumble/";
   settings["store"]["promoted_3"] = "https://store.example.com/details?id=com.maker.knot_runner";
   settings["store"].erase("promoted_4");
+  h.log().expect_error("\"store.promoted_4\" is missing");
   use_settings(settings);
   open_menu();
   const auto label = [this](const std::string& name) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <random>
@@ -59,6 +61,22 @@ Board random_board(std::mt19937& random) {
   return Board(columns, capacity);
 }
 
+// A small board as the game deals them: every colour fills one bottle, its units shuffled
+// over the full bottles, then one or two empty ones.
+Board dealt_board(std::mt19937& random) {
+  const int capacity = 2 + static_cast<int>(random() % 3);
+  const int colours = 2 + static_cast<int>(random() % (capacity == 4 ? 2 : 3));
+  std::vector<int> units;
+  for (int colour = 0; colour < colours; ++colour) units.insert(units.end(), capacity, colour);
+  std::shuffle(units.begin(), units.end(), random);
+  std::vector<Column> columns;
+  for (std::size_t b = 0; b < units.size(); b += capacity) {
+    columns.emplace_back(units.begin() + b, units.begin() + b + capacity);
+  }
+  columns.insert(columns.end(), 1 + random() % 2, Column{});
+  return Board(columns, capacity);
+}
+
 }  // namespace
 
 TEST(Solver, HandMadePositions) {
@@ -86,23 +104,38 @@ TEST(Solver, HandMadePositions) {
 }
 
 TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
-  for (unsigned seed = 1; seed <= 150; ++seed) {
-    std::mt19937 random(seed);
-    const Board board = random_board(random);
-    const int expected = reference_length(board);
-    const rules::SolveResult result = Solver().solve(board);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + rules::describe(board));
-    ASSERT_EQ(result.status, expected >= 0 ? SolveStatus::Solved : SolveStatus::Unsolvable);
-    if (!result.solved()) continue;
-    EXPECT_TRUE(result.proven_fewest);
-    EXPECT_EQ(static_cast<int>(result.moves.size()), expected);
-    EXPECT_TRUE(replay(board, result.moves).is_won());
+  using Maker = Board (*)(std::mt19937&);
+  for (const Maker make : {Maker{random_board}, Maker{dealt_board}}) {
+    int winnable = 0;
+    int unwinnable = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+      std::mt19937 random(seed);
+      const Board board = make(random);
+      const int expected = reference_length(board);
+      const rules::SolveResult result = Solver().solve(board);
+      const rules::SolveResult quick = Solver({.quick = true, .max_states = 100'000}).solve(board);
+      SCOPED_TRACE("seed " + std::to_string(seed) + ": " + rules::describe(board));
+      const SolveStatus status = expected >= 0 ? SolveStatus::Solved : SolveStatus::Unsolvable;
+      ASSERT_EQ(result.status, status);
+      ASSERT_EQ(quick.status, status);
+      if (!result.solved()) {
+        ++unwinnable;
+        continue;
+      }
+      ++winnable;
+      EXPECT_TRUE(result.proven_fewest);
+      EXPECT_EQ(static_cast<int>(result.moves.size()), expected);
+      EXPECT_TRUE(replay(board, result.moves).is_won());
 
-    const rules::SolveResult quick = Solver({.quick = true, .max_states = 100'000}).solve(board);
-    ASSERT_TRUE(quick.solved());
-    EXPECT_GE(quick.moves.size(), result.moves.size());
-    EXPECT_EQ(quick.proven_fewest, expected == 0) << "only a won board needs no proof";
-    EXPECT_TRUE(replay(board, quick.moves).is_won());
+      EXPECT_GE(quick.moves.size(), result.moves.size());
+      // The quick search weighs the bound a thirtieth more, which keeps it within that share.
+      EXPECT_LE(quick.pours(), result.pours() + result.pours() / 30);
+      EXPECT_EQ(quick.proven_fewest, expected == 0) << "only a won board needs no proof";
+      EXPECT_TRUE(replay(board, quick.moves).is_won());
+    }
+    // Both answers are checked, not just the common one.
+    EXPECT_GT(winnable, 0);
+    EXPECT_GT(unwinnable, 0);
   }
 }
 
@@ -150,13 +183,46 @@ TEST(Solver, SolvesBigBoardsWithLargeColourIds) {
   }
 }
 
-TEST(Solver, GivesUpAtItsTimeLimit) {
-  // A full search of this board meets a few hundred thousand states.
+// Each limit alone stops a search that would otherwise meet a few hundred thousand states.
+TEST(Solver, GivesUpAtItsTimeMemoryOrCancelLimit) {
   const Board board = scrambled_board(22, 88, 0, 3);
-  const SolverOptions options{.max_states = 100'000'000, .time_budget = std::chrono::milliseconds(1)};
-  const rules::SolveResult result = Solver(options).solve(board);
-  EXPECT_EQ(result.status, SolveStatus::OutOfBudget);
-  EXPECT_TRUE(result.moves.empty());
+  const std::atomic<bool> cancelled{true};
+  struct Case {
+    const char* name;
+    SolverOptions options;
+  };
+  const Case cases[] = {
+      {"time", {.max_states = 100'000'000, .time_budget = std::chrono::milliseconds(1)}},
+      {"memory", {.max_states = 100'000'000, .max_bytes = 256 << 10}},
+      {"cancel", {.max_states = 100'000'000, .cancel = &cancelled}},
+  };
+  for (const Case& c : cases) {
+    for (const bool quick : {false, true}) {
+      SolverOptions options = c.options;
+      options.quick = quick;
+      const rules::SolveResult result = Solver(options).solve(board);
+      SCOPED_TRACE(std::string(c.name) + (quick ? ", quick" : ""));
+      EXPECT_EQ(result.status, SolveStatus::OutOfBudget);
+      EXPECT_TRUE(result.moves.empty());
+      EXPECT_LE(result.peak_bytes, options.max_bytes);
+    }
+  }
+}
+
+// The quick search's line wins and stays close to the fewest on boards too big for the
+// plain reference.
+TEST(Solver, QuickLinesOnBigBoardsWinWithinAFewPoursOfTheFewest) {
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    const Board board = scrambled_board(14, 28, 0, seed);
+    SCOPED_TRACE(rules::describe(board));
+    const rules::SolveResult fewest = Solver().solve(board);
+    const rules::SolveResult quick = Solver({.quick = true}).solve(board);
+    ASSERT_TRUE(fewest.solved() && quick.solved());
+    EXPECT_FALSE(quick.proven_fewest);
+    EXPECT_TRUE(replay(board, quick.moves).is_won());
+    EXPECT_GE(quick.pours(), fewest.pours());
+    EXPECT_LE(quick.pours(), fewest.pours() + 5);
+  }
 }
 
 // The pours name the bottles of the board as it was given, whatever order the search

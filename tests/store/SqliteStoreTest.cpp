@@ -236,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreDamaged, testing::ValuesIn(kDamaged),
 
 TEST_F(SqliteStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirstBackup) {
   testing_support::LogWatcher log;
+  log.expect_error("was unreadable (file is not a database)");
   for (const char* content : {"first garbage", "second garbage"}) {
     store_test::write_bytes(file_, std::string(content) + std::string(2000, '#'));
     SqliteStore::open(file_);

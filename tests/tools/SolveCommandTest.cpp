@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -34,6 +36,20 @@ const char* const kTwoColours = "[[1,1,2,2],[2,2,1,1],[],[]]";
 // Three colours, one empty bottle: big enough that a quick search and a full one differ.
 const char* const kThreeColours = "[[0,1,2,0],[1,2,0,1],[2,0,1,2],[],[]]";
 
+// Sixty colours shuffled over sixty bottles and two empty ones: a search that outgrows a
+// megabyte within a few thousand states.
+std::string sixty_colours() {
+  std::vector<int> units;
+  for (int colour = 0; colour < 60; ++colour) units.insert(units.end(), 4, colour);
+  std::mt19937 random(1);
+  for (std::size_t i = units.size() - 1; i > 0; --i) std::swap(units[i], units[random() % (i + 1)]);
+  nlohmann::json board = nlohmann::json::array();
+  for (std::size_t b = 0; b < 60; ++b) board.push_back(std::vector<int>(units.begin() + 4 * b, units.begin() + 4 * b + 4));
+  board.push_back(nlohmann::json::array());
+  board.push_back(nlohmann::json::array());
+  return board.dump();
+}
+
 }  // namespace
 
 class SolveCommand : public levels_test::LevelsCommandTest {};
@@ -56,7 +72,10 @@ TEST_F(SolveCommand, PrintsTheFewestPoursOrSaysWhyThereAreNone) {
       {{"solve", "--board", "[[1,1,1],[2]]", "--capacity", "3"}, 0, "0 pours: the board is already won\n", {}, 0},
       {{"solve", "--board", "[[1,2,1,2],[2,1,2,1]]"}, 1, "unsolvable\n", {}, 0},
       {{"solve", file, "--level", "1"}, 1, "unsolvable\n", {}, 0},
-      {{"solve", "--board", kThreeColours, "--max-states", "2"}, 1, "out of budget: ", {}, 0},
+      {{"solve", "--board", kThreeColours, "--max-states", "2"}, 1,
+       "out of budget: no solution within ", {}, 0},
+      {{"solve", "--board", sixty_colours(), "--max-memory", "1"}, 1,
+       "out of budget: no solution within 1 MB of memory (", {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1] + " " + c.args[2]);
@@ -64,6 +83,11 @@ TEST_F(SolveCommand, PrintsTheFewestPoursOrSaysWhyThereAreNone) {
     EXPECT_EQ(ran.code, c.code) << ran.err;
     EXPECT_EQ(ran.err, "");
     EXPECT_TRUE(ran.out.starts_with(c.start)) << ran.out;
+    // Each limit names the option that raises it.
+    if (ran.out.starts_with("out of budget")) {
+      const bool memory = c.args.back() == "1";
+      EXPECT_NE(ran.out.find(memory ? "--max-memory" : "--max-states"), std::string::npos) << ran.out;
+    }
     if (!c.board) continue;
     // Shortest lines are not unique, so the line is played rather than compared.
     const std::vector<rules::Move> moves = moves_of(ran.out);
