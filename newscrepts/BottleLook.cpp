@@ -8,6 +8,7 @@
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/LiquidCut.h"
+#include "newscrepts/PlayerSettings.h"
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/BoxArea.h"
 #include "platform/Camera.h"
@@ -30,6 +31,8 @@ constexpr float kWobbleDegrees = 5;
 constexpr float kWobbleHz = 2.6f;
 constexpr float kWobbleFade = 0.3f;
 constexpr float kGlowFadePerSecond = 7;
+// The glass picture reaches a little past the glass for its shadow; this keeps all of it in.
+constexpr float kViewMargin = 0.45f;
 
 float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
@@ -67,9 +70,13 @@ bool view_of(float& left, float& right, float& bottom, float& top) {
 
 void BottleLook::on_start() { cavity_ = LiquidCut::Cavity(cavityWidth, cavityHeight, cornerRadius); }
 
-void BottleLook::Shake() { shakeStart_ = engine::Time::now(); }
+// The shake and the wobble are only ornaments; with reduced motion the refusal is still heard.
+void BottleLook::Shake() {
+  if (!PlayerSettings::IsOn(PlayerSettings::Toggle::ReducedMotion)) shakeStart_ = engine::Time::now();
+}
 
 void BottleLook::Splash() {
+  if (PlayerSettings::IsOn(PlayerSettings::Toggle::ReducedMotion)) return;
   const double now = engine::Time::now();
   if (now - lastSplash_ > 0.1) splashStart_ = now;
   lastSplash_ = now;
@@ -133,9 +140,12 @@ Vec2 BottleLook::FlightOffset(const Bottle_Holder& holder, Phase phase) {
     const Vec2 from = Vec2(leg.from) + offset_;
     const Vec2 to = Vec2(leg.to) + (phase == Phase::Approach ? shift_ : Vec2{});
     const FlightPath::Body body = Body(holder);
-    float left = 0, right = 0, bottom = 0, top = 1e9f;
+    float left = -1e9f, right = 1e9f, bottom = -1e9f, top = 1e9f;
     view_of(left, right, bottom, top);
-    flight_ = FlightPath(from, to, body, Obstacles(holder), top - body.top - clearance, clearance);
+    const Bounds room = Bounds::from_min_max(
+        {left + body.half_width + clearance, bottom - body.bottom + clearance, 0},
+        {right - body.half_width - clearance, top - body.top - kViewMargin, 0});
+    flight_ = FlightPath(from, to, body, Obstacles(holder), room, clearance);
   }
   const float t = fraction_along(leg.from, leg.to, transform().position());
   return flight_.At(t) - Vec2(transform().position());
@@ -172,35 +182,82 @@ Vec2 BottleLook::PourShift(const Bottle_Holder& holder) const {
   const Vec2 point = holder.Stage() == Bottle_Holder::PourStage::Approach
                          ? Vec2(holder.CurrentLeg().to)
                          : Vec2(transform().position());
-  const Vec3 t = target->OriginalPoint();
   const Vec3 mouth = target->transform().transform_point({0, 5, 0});
+  const std::vector<Bounds> obstacles = Obstacles(holder);
+  float left = -1e9f, right = 1e9f, bottom = -1e9f, top = 1e9f;
+  const bool seen = view_of(left, right, bottom, top);
+  const float highest = top - kViewMargin - TiltReach(holder, point, Vec2(mouth));
+
+  // Down far enough to clear the bottles just above the point and to stay in view, but the
+  // lip must stay above the target's rim, or the stream would start inside the glass.
+  // Down far enough to clear the bottles just above the point, but never onto the bottles
+  // beneath, the target's neighbours among them; then, whatever that costs, far enough to
+  // stay in view. The lip always stays above the target's rim, or the stream would start
+  // inside the glass.
   float down = 0;
-  for (const Bounds& o : Obstacles(holder)) {
+  float clear = mouth.y - (target->OriginalPoint().y + body.top) - 2 * clearance;
+  const float lowest = clear;
+  for (const Bounds& o : obstacles) {
     const bool across = o.min().x < point.x + body.half_width + clearance &&
                         point.x - body.half_width - clearance < o.max().x;
-    if (across && o.min().y > point.y + body.bottom)
+    if (!across) continue;
+    if (o.min().y > point.y + body.bottom)
       down = std::max(down, point.y + body.top + clearance - o.min().y);
+    else
+      clear = std::min(clear, point.y + body.bottom - o.max().y - 2 * clearance);
   }
-  float left = 0, right = 0, bottom = 0, top = 0;
-  const bool seen = view_of(left, right, bottom, top);
-  if (seen) down = std::max(down, point.y + body.top + clearance - top);
-  // The lip must stay above the target's rim, or the stream would start inside the glass.
-  const float rim = t.y + body.top;
-  const float most = std::max(0.0f, mouth.y - rim - 2 * clearance);
-  down = std::clamp(down, 0.0f, most);
+  down = std::clamp(down, 0.0f, std::max(0.0f, clear));
+  down = std::clamp(std::max(down, point.y - highest), 0.0f, std::max(0.0f, lowest));
+  Vec2 shift{0, -down};
 
   // Tilted, the bottle reaches far out to the side it came from; it is kept in view by a
   // small step sideways, small enough that the lip still pours into the mouth.
-  float across = 0;
+  const float reach = body.top - body.bottom;
+  const bool fromLeft = point.x < target->OriginalPoint().x;
   if (seen) {
-    const float reach = body.top - body.bottom;
-    const bool fromLeft = point.x < t.x;
     const float far = fromLeft ? mouth.x - reach : mouth.x + reach;
     const float room = body.half_width * 0.4f;
-    if (fromLeft && far < left + clearance) across = std::min(room, left + clearance - far);
-    if (!fromLeft && far > right - clearance) across = -std::min(room, far - right + clearance);
+    if (fromLeft && far < left + kViewMargin) shift.x = std::min(room, left + kViewMargin - far);
+    if (!fromLeft && far > right - kViewMargin) shift.x = -std::min(room, far - right + kViewMargin);
   }
-  return {across, -down};
+
+  // A point under a row of bottles that no flight can reach without crossing one: pour from
+  // above that row instead, the stream falling past it.
+  const Vec2 start = Vec2(holder.CurrentLeg().from) + offset_;
+  const float x0 = std::min(point.x, mouth.x) - (fromLeft ? reach : 0) - clearance;
+  const float x1 = std::max(point.x, mouth.x) + (fromLeft ? 0 : reach) + clearance;
+  const Bounds room = Bounds::from_min_max(
+      {left + body.half_width + clearance, bottom - body.bottom + clearance, 0},
+      {right - body.half_width - clearance, highest, 0});
+  if (down > 0 && !FlightPath(start, point + shift, body, obstacles, room, clearance).Clear()) {
+    float over = point.y;
+    for (const Bounds& o : obstacles)
+      if (o.min().x < x1 && x0 < o.max().x) over = std::max(over, o.max().y - body.bottom + 2 * clearance);
+    if (over <= highest) shift.y = over - point.y;
+  }
+  return shift;
+}
+
+float BottleLook::TiltReach(const Bottle_Holder& holder, Vec2 point, Vec2 mouth) const {
+  const FlightPath::Body body = Body(holder);
+  if (!holder.leftPoint || !holder.rightPoint) return body.top;
+  // The tilt as the pour makes it: the lip on the target's side swings onto the point above
+  // the target while the bottle turns; half way round the far corner stands highest.
+  const bool toTheRight = mouth.x > point.x;
+  const float degrees = toTheRight ? -82.0f : 82.0f;
+  const Vec3 s = transform().lossy_scale();
+  const Vec3 lipLocal = (toTheRight ? holder.rightPoint : holder.leftPoint)->transform().local_position();
+  const Vec2 lip{lipLocal.x * s.x, lipLocal.y * s.y};
+  const Vec2 end = mouth - turned(lip, degrees);
+  float reach = body.top;
+  for (int k = 0; k <= 10; ++k) {
+    const float n = static_cast<float>(k) / 10;
+    const Vec2 at = point + (end - point) * n;
+    for (const Vec2 corner : {Vec2{-body.half_width, body.top}, Vec2{body.half_width, body.top},
+                              Vec2{-body.half_width, body.bottom}, Vec2{body.half_width, body.bottom}})
+      reach = std::max(reach, at.y + turned(corner, degrees * n).y - point.y);
+  }
+  return reach;
 }
 
 void BottleLook::PlaceLook(Vec2 offset) {

@@ -64,6 +64,8 @@ class BottleLook : public engine::Component {
   // stay in view, sideways only as far as the lip still pours into the mouth.
   engine::Vec2 PourShift(const Bottle_Holder& holder) const;
   FlightPath::Body Body(const Bottle_Holder& holder) const;
+  // How far above `point` the bottle reaches while it tilts there to pour into `mouth`.
+  float TiltReach(const Bottle_Holder& holder, engine::Vec2 point, engine::Vec2 mouth) const;
   std::vector<engine::Bounds> Obstacles(const Bottle_Holder& holder) const;
   void PlaceLook(engine::Vec2 offset);
   void UpdateLayers(const Bottle_Holder& holder);

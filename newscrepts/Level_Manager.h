@@ -50,6 +50,8 @@ class Level_Manager : public engine::Component {
   // The bottle template; its root carries a Bottle_Holder.
   engine::Template _holderPrefab;
   engine::AudioClip _winClip;
+  // Played when the lifted bottle may not pour into the tapped one.
+  engine::AudioClip _refuseClip;
   // Shown above a bottle that a pour has filled with one colour.
   engine::Template w_Effect;
 
@@ -91,6 +93,8 @@ class Level_Manager : public engine::Component {
  private:
   void Load_Level1();
   void OnClickHolder(Bottle_Holder& holder);
+  // A tap on no bottle.
+  void OnClickBackground();
   void CheckAndGameOver();
   void OverTheGame();
   void PlayClipIfCan(const engine::AudioClip& clip, float volume);

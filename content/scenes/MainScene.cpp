@@ -25,6 +25,7 @@ void build_board(engine::World& world) {
   board._camera = engine::make_ref(camera);
   board._holderPrefab = bottle_template();
   board._winClip = clip_of("win");
+  board._refuseClip = clip_of("refuse");
   board.w_Effect = full_effect_template();
 }
 
