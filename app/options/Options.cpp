@@ -7,6 +7,7 @@
 
 #include "newscrepts/PlayerSettings.h"
 #include "platform/Excerpt.h"
+#include "platform/ScriptRunner.h"
 
 namespace app {
 namespace {
@@ -96,7 +97,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--frames") {
       int n = 0;
-      if (!value(v) || !parse_number(v, n) || n < 0) return fail("--frames expects a count of 0 or more");
+      // The same bound as the script's frames: a mistyped count must not run for hours.
+      if (!value(v) || !parse_number(v, n) || n < 0 || n > engine::ScriptRunner::kMaxFrames)
+        return fail("--frames expects a count from 0 to " +
+                    std::to_string(engine::ScriptRunner::kMaxFrames));
       o.frames = n;
     } else if (a == "--window") {
       if (!value(v) || !parse_size(v, o.window_width, o.window_height))
@@ -143,7 +147,7 @@ Options:
   --window WxH           window size in pixels (default 540x960)
   --mute                 no sound or music
   --screenshot FILE      write the last frame to a PNG file before exiting
-  --frames N             stop after N frames
+  --frames N             stop after N frames (0 to 36000)
   --play MODE LEVEL      start straight in a level (MODE is Easy, Normal or Hard)
   --ads fill=F,latency=S,showfail=F,cap=S
                          the simulated ad network: fill chance, load seconds, show failure

@@ -40,6 +40,7 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
       {{"--window", "540"}, "--window"},
       {{"--window", "10x10"}, "--window"},
       {{"--frames", "many"}, "--frames"},
+      {{"--frames", "2147483647"}, "--frames"},
       {{"--play", "Medium", "3"}, "\"Medium\""},
       {{"--play", "Easy", "0"}, "--play"},
       {{"--ads", "fill=2"}, "fill"},
