@@ -34,7 +34,6 @@ constexpr float kGlowFadePerSecond = 7;
 // The glass picture reaches a little past the glass for its shadow; this keeps all of it in.
 constexpr float kViewMargin = 0.45f;
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 Vec2 turned(Vec2 v, float degrees) {
   const float a = degrees * std::numbers::pi_v<float> / 180;

@@ -78,7 +78,7 @@ FlightPath::FlightPath(Vec2 from, Vec2 to, Body body, const std::vector<Bounds>&
       open.push({step, next});
     }
   }
-  if (previous[goal] != n || from.x == to.x && from.y == to.y) {
+  if (previous[goal] != n || (from.x == to.x && from.y == to.y)) {
     clear_ = true;
     for (std::size_t node = goal; node != n; node = previous[node]) points_.push_back(at(node));
     if (points_.back().x != from.x || points_.back().y != from.y) points_.push_back(from);
