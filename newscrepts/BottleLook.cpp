@@ -310,14 +310,16 @@ void BottleLook::UpdateLiquid(const Bottle_Holder& holder) {
   for (std::size_t k = 0; k < bands.size(); ++k) {
     const Bottle_Liquid& band = *bands[k];
     height += band._Value() * band.UnitSize;
-    // Each band keeps the amount it has standing upright, whatever the tilt.
-    const float area = LiquidCut::Area(LiquidCut::Below(cavity_, {0, 1}, height));
+    // Each band keeps the amount it has standing upright, whatever the tilt. Upright and
+    // still, that is its own height, and most bottles are: the search is left for the rest.
     const bool top = k + 1 == bands.size();
     const Vec2 surface = top && since < 1.5f ? turned(up, wobble) : up;
-    const float level = LiquidCut::LevelFor(cavity_, surface, area);
+    const bool still = surface.x == 0 && up.x == 0;
+    const float area = still ? 0 : LiquidCut::Area(LiquidCut::Below(cavity_, {0, 1}, height));
+    const float level = still ? height : LiquidCut::LevelFor(cavity_, surface, area);
     std::vector<Vec2> outline = LiquidCut::Below(cavity_, surface, level);
     if (k > 0) outline = LiquidCut::Above(outline, up, below);
-    below = LiquidCut::LevelFor(cavity_, up, area);
+    below = still ? height : LiquidCut::LevelFor(cavity_, up, area);
     if (outline.size() < 3 || band._Value() <= 0) continue;
     const engine::Color colour = band.Renderer() ? band.Renderer()->color() : engine::Color::white();
     const auto corner = [&](Vec2 p) {
