@@ -181,6 +181,7 @@ Routine Bottle_Holder::MoveToEnumerator(Vec2 toPoint, float speed) {
   const Ref<Bottle_Holder> self = engine::make_ref(*this);
   const Vec3 from = transform().position();
   const Vec3 to = toPoint.xy0();
+  leg_ = {from, to};
   Routine move = SSimple_Coroutine::MoveTowardsEnumerator(
       0, 1,
       [self, from, to](float n) {
@@ -237,18 +238,36 @@ Routine Bottle_Holder::MATLiquid(Ref<Bottle_Holder> hol, Action onLiquidTransfer
   pour.hol = hol;
   pour.onLiquidTransferComplete = std::move(onLiquidTransferComplete);
   if (!PourChecks(pour)) co_return;
+  // However the routine ends, even cut off with its bottle gone, the look sees no pour.
+  struct StageMark {
+    Ref<Bottle_Holder> bottle;
+    ~StageMark() {
+      if (!bottle) return;
+      bottle->stage_ = PourStage::None;
+      bottle->pourTarget_ = {};
+    }
+  } const mark{self};
+  pourTarget_ = hol;
+  const auto enter = [&](PourStage stage) {
+    if (self) self->stage_ = stage;
+  };
+  enter(PourStage::Approach);
   Routine approach = _HolderForTransfer(hol);
   co_await approach;
   if (!self || !hol) co_return;
+  enter(PourStage::Tilt);
   Routine tilt = PourTilt(pour);
   co_await tilt;
   if (!self || !hol || !pour._Liquid) co_return;
+  enter(PourStage::Transfer);
   Routine transfer = PourTransfer(pour);
   co_await transfer;
   if (!self || !hol || !pour._Liquid || !pour._targetLiquid) co_return;
+  enter(PourStage::Settle);
   Routine settle = PourSettle(pour);
   co_await settle;
   if (!self) co_return;
+  enter(PourStage::Return);
   Routine home = RTOPoint();
   co_await home;
   if (!self) co_return;

@@ -117,6 +117,18 @@ class Bottle_Holder : public engine::Component {
   // The speed that covers distance d at 5 world units per second.
   static float GSFDistance(float d) { return 5.0f / d; }
 
+  // Where the running pour is, for the bottle's look; None between pours.
+  enum class PourStage { None, Approach, Tilt, Transfer, Settle, Return };
+  PourStage Stage() const { return stage_; }
+  // The bottle the running pour goes into, or empty.
+  engine::Ref<Bottle_Holder> PourTarget() const { return pourTarget_; }
+  // The straight move under way or ended last: where it began and where it ends.
+  struct Leg {
+    engine::Vec3 from;
+    engine::Vec3 to;
+  };
+  const Leg& CurrentLeg() const { return leg_; }
+
  private:
   // The working values of one running pour.
   struct Pour;
@@ -144,4 +156,7 @@ class Bottle_Holder : public engine::Component {
   engine::Vec2 pendingPoint_;
   engine::Vec3 originalPoint_;
   float i_ = 0;
+  PourStage stage_ = PourStage::None;
+  engine::Ref<Bottle_Holder> pourTarget_;
+  Leg leg_;
 };

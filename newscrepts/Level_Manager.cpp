@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "newscrepts/BottleLook.h"
 #include "newscrepts/GameManager.h"
+#include "newscrepts/PlayerSettings.h"
 #include "newscrepts/Res_Manager.h"
 #include "newscrepts/ResumeStore.h"
 #include "newscrepts/SSimple_Coroutine.h"
@@ -123,8 +125,18 @@ void Level_Manager::on_frame() {
   if (engine::UiSystem::pointer_over_ui() || UIShared_Manager::ModalOpen()) return;
   const Vec3 at = _camera->screen_to_world(engine::Input::pointer_position());
   const Ref<engine::BoxArea> area = engine::PointQuery::at({at.x, at.y});
-  if (!area) return;
-  if (const Ref<Bottle_Holder> holder = area->entity().get<Bottle_Holder>()) OnClickHolder(*holder);
+  const Ref<Bottle_Holder> holder = area ? area->entity().get<Bottle_Holder>() : Ref<Bottle_Holder>{};
+  if (holder)
+    OnClickHolder(*holder);
+  else
+    OnClickBackground();
+}
+
+void Level_Manager::OnClickBackground() {
+  // The lifted bottle stays up unless the player chose otherwise.
+  if (_IsTra || !PlayerSettings::IsOn(PlayerSettings::Toggle::MissPutsDown)) return;
+  for (const auto& h : _holders)
+    if (h && h->IsPen()) h->_ClcPending();
 }
 
 void Level_Manager::OnClickHolder(Bottle_Holder& holder) {
@@ -138,7 +150,10 @@ void Level_Manager::OnClickHolder(Bottle_Holder& holder) {
   if (lifted && lifted.get() != &holder) {
     const PourDecision decision = PourDecision::Of(*lifted, holder);
     if (!decision.allowed()) {
-      // A bottle the rules will not pour into is lifted in its turn.
+      // A bottle the rules will not pour into is lifted in its turn; the one that was up
+      // shakes as it goes down, so the refusal is seen and not taken for a missed tap.
+      if (const Ref<BottleLook> look = lifted->entity().get<BottleLook>()) look->Shake();
+      PlayClipIfCan(_refuseClip, 0.3f);
       lifted->_ClcPending();
       if (holder.TopLiquid()) holder.StartPending();
       return;

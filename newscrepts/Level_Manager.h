@@ -51,6 +51,8 @@ class Level_Manager : public engine::Component {
   // The bottle template; its root carries a Bottle_Holder.
   engine::Template _holderPrefab;
   engine::AudioClip _winClip;
+  // Played when the lifted bottle may not pour into the tapped one.
+  engine::AudioClip _refuseClip;
   // Shown above a bottle that a pour has filled with one colour.
   engine::Template w_Effect;
 
@@ -106,6 +108,8 @@ class Level_Manager : public engine::Component {
  private:
   void Load_Level1();
   void OnClickHolder(Bottle_Holder& holder);
+  // A tap on no bottle.
+  void OnClickBackground();
   void CheckAndGameOver();
   // Runs the pour from `from` into `target`, recording it for undo once its liquid has moved.
   void StartPour(const engine::Ref<Bottle_Holder>& from, const engine::Ref<Bottle_Holder>& target,

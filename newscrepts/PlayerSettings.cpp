@@ -17,6 +17,7 @@ constexpr std::string_view kPourSpeed = "pour-speed";
 constexpr std::string_view kReducedMotion = "reduced-motion";
 constexpr std::string_view kDeadEnd = "dead-end";
 constexpr std::string_view kKeyTags = "key-tags";
+constexpr std::string_view kMissPutsDown = "miss-puts-down";
 constexpr std::string_view kSound = "sound";
 constexpr std::string_view kMusic = "music";
 
@@ -27,8 +28,8 @@ const std::vector<Choice>& choices() {
   static const std::vector<Choice> all = {
       {kSymbols, {"off", "on"}},       {kPourSpeed, {"normal", "fast", "instant"}},
       {kReducedMotion, {"off", "on"}}, {kDeadEnd, {"on", "off"}},
-      {kKeyTags, {"off", "on"}},       {kSound, {"on", "off"}},
-      {kMusic, {"on", "off"}},
+      {kKeyTags, {"off", "on"}},       {kMissPutsDown, {"off", "on"}},
+      {kSound, {"on", "off"}},         {kMusic, {"on", "off"}},
   };
   return all;
 }
@@ -94,6 +95,8 @@ std::string_view name_of(PlayerSettings::Toggle t) {
       return kDeadEnd;
     case PlayerSettings::Toggle::KeyTags:
       return kKeyTags;
+    case PlayerSettings::Toggle::MissPutsDown:
+      return kMissPutsDown;
   }
   return kSymbols;
 }

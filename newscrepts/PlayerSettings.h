@@ -12,7 +12,7 @@
 // vocabulary, but they keep their own storage (music is not stored at all).
 class PlayerSettings {
  public:
-  enum class Toggle { Symbols, ReducedMotion, DeadEnd, KeyTags };
+  enum class Toggle { Symbols, ReducedMotion, DeadEnd, KeyTags, MissPutsDown };
   enum class PourSpeed { Normal, Fast, Instant };
 
   // A setting as scripts and the command line name it, with the words it takes; the first

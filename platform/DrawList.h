@@ -44,7 +44,25 @@ struct TextCommand {
   bool operator==(const TextCommand&) const = default;
 };
 
-using DrawCommand = std::variant<QuadCommand, TextCommand>;
+// One corner of a triangle: screen pixels, a colour that multiplies the texture, and the
+// texture point in normalised coordinates.
+struct DrawVertex {
+  Vec2 at;
+  Color color;
+  Vec2 uv;
+  bool operator==(const DrawVertex&) const = default;
+};
+
+// Triangles in screen pixels, three vertices each: for outlines a quad cannot follow, such as
+// liquid cut by a level surface inside a tilted glass.
+struct TrianglesCommand {
+  std::string texture;  // a name of the texture catalogue; empty draws the colours alone
+  std::vector<DrawVertex> vertices;
+  std::optional<ScreenRect> clip;
+  bool operator==(const TrianglesCommand&) const = default;
+};
+
+using DrawCommand = std::variant<QuadCommand, TextCommand, TrianglesCommand>;
 
 // What one frame shows, back to front. World sprites come first, then the user interface.
 struct DrawList {
@@ -53,6 +71,7 @@ struct DrawList {
 
   void add(QuadCommand q) { commands.emplace_back(std::move(q)); }
   void add(TextCommand t) { commands.emplace_back(std::move(t)); }
+  void add(TrianglesCommand t) { commands.emplace_back(std::move(t)); }
   void clear() { commands.clear(); }
   bool operator==(const DrawList&) const = default;
 };

@@ -12,6 +12,9 @@ class SpriteDrawSource final : public System, public DrawSource {
   static constexpr int kDrawOrder = 0;
   int draw_order() const override { return kDrawOrder; }
   void draw(World& world, DrawList& out) override;
+  // The sprites and shapes of the "Over" layer, which the interface draws once it has drawn
+  // the scene's own canvases.
+  static void draw_over_interface(World& world, DrawList& out);
 };
 
 }  // namespace engine

@@ -49,6 +49,9 @@ class SpriteRenderer final : public Component {
   // the picture (before flipping).
   std::array<Vec2, 4> world_corners() const;
 
+  // Breaks ties of layer and order: renderers made earlier draw first.
+  std::uint64_t serial() const { return serial_; }
+
   // True when `a` draws beneath `b`.
   static bool draws_before(const SpriteRenderer& a, const SpriteRenderer& b);
 

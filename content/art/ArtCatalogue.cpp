@@ -16,6 +16,7 @@ std::vector<ArtEntry> build() {
   std::vector<ArtEntry> all = {
       {"bottle", bottle_art},
       {"bottle_shine", bottle_shine_art},
+      {"bottle_glow", bottle_glow_art},
       {"band", band_art},
       {"band_bottom", band_bottom_art},
       {"stream", stream_art},

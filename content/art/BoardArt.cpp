@@ -115,6 +115,18 @@ SpriteArt bottle_art() {
   return bottle_sprite(canvas);
 }
 
+SpriteArt bottle_glow_art() {
+  Canvas canvas(kBottleWidth, kBottleHeight);
+  const Shape outside = outer_glass().united(rim());
+  // A warm halo outside the glass, with a thin bright edge right at it: the halo reads on the
+  // dark sky, the edge against anything lighter behind the bottle.
+  canvas.soft_fill(outside.grown(5.0f), Paint::solid(Color(1.0f, 0.93f, 0.62f, 1)), 7.0f, 0.9f);
+  canvas.fill(outside.grown(1.5f), Paint::solid(Color(1.0f, 0.97f, 0.85f, 1)));
+  // Seen through the glass it would tint the liquid.
+  canvas.erase(outside);
+  return bottle_sprite(canvas);
+}
+
 SpriteArt bottle_shine_art() {
   Canvas canvas(kBottleWidth, kBottleHeight);
   const float stripe_x = -G::kCavityWidth / 2 + 0.11f;

@@ -8,6 +8,8 @@ namespace content {
 SpriteArt bottle_art();
 // The reflections on the glass, drawn in front of the bands with the same size and pivot.
 SpriteArt bottle_shine_art();
+// A soft warm halo round the outside of the glass, for a lifted bottle.
+SpriteArt bottle_glow_art();
 // The body of a band, greyscale for tinting: the cavity's width, one unit tall at scale 1,
 // its pivot on its lower edge so that scaling it in y grows it upward. Its shading runs
 // across only, so stretching keeps it intact.

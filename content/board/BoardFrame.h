@@ -19,8 +19,9 @@ class BoardFrame : public engine::Component {
   // Free space beside the outer bottles, and below and above the rows, in slot distances.
   float sideMargin = 0.45f;
   float endMargin = 0.12f;
-  // Room above the top row for the lifted bottle, in bottle heights.
-  float liftRoom = 0.32f;
+  // Room above the top row for the lifted bottle and for the corner of one tilting to pour,
+  // which must stay in view, in bottle heights.
+  float liftRoom = 0.36f;
   // The least width the view shows, in slot distances: a board of two or three bottles
   // stays the size of one of four instead of filling the screen with glass.
   float leastWidth = 4.2f;

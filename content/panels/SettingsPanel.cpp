@@ -29,7 +29,7 @@ constexpr float kLabelText = 52;
 constexpr engine::Vec2 kSwitch{240, 150};
 constexpr float kRound = 150;
 constexpr engine::Vec2 kResetPill{620, panel_look::kButtonHeight};
-constexpr int kSettingRows = 5;
+constexpr int kSettingRows = 6;
 constexpr engine::Vec2 kCard{
     900, kFirstRow + kSettingRows * kRowStep + 40 + panel_look::kButtonHeight + 90};
 
@@ -154,6 +154,8 @@ Show_Hid& build_settings_panel(engine::Entity& canvas) {
                  PlayerSettings::Toggle::ReducedMotion);
   add_switch_row(card, 3, "SettingKeyTags", "Bottle keys", PlayerSettings::Toggle::KeyTags);
   add_switch_row(card, 4, "SettingDeadEnd", "Dead ends", PlayerSettings::Toggle::DeadEnd);
+  add_switch_row(card, 5, "SettingMissPutsDown", "Tap away drops",
+                 PlayerSettings::Toggle::MissPutsDown);
   panel_look::pill_button(panel_look::row(card, "ResetProgressButton",
                                           kFirstRow + kSettingRows * kRowStep + 40, kResetPill),
                           orange(), "Reset progress")

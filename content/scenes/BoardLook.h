@@ -19,6 +19,9 @@ struct BoardLook {
   // foot just above the target's rim.
   static constexpr engine::Vec2 kNearOffset{1.6f, 3.4f};
   static constexpr int kCapacity = rules::Board::kDefaultCapacity;
+  // How high a lifted bottle is shown above its place: a quarter of its height. The rules
+  // lift it half a unit; the rest is only shown.
+  static constexpr float kLiftRise = kBottleScale * BottleGeometry::kHeight / 4;
   // The camera looks at the middle of a bottle standing in a row (a row stands one unit
   // below the board's origin); in portrait the pour's arc and the controls above fit too.
   static constexpr float kCameraHeight =

@@ -9,11 +9,13 @@
 #include "content/scenes/BoardLook.h"
 #include "content/scenes/GameAssets.h"
 #include "components/scenes/SparkleBurst.h"
+#include "newscrepts/BottleLook.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Bottle_Liquid.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxArea.h"
 #include "platform/Entity.h"
+#include "platform/FilledShape.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
@@ -26,7 +28,8 @@ namespace {
 
 using Geometry = BottleGeometry;
 
-// Back to front within a bottle: glass, stream, liquid, reflections.
+// Back to front within a bottle: glow, glass, stream, liquid, reflections.
+constexpr int kGlowOrder = -1;
 constexpr int kGlassOrder = 0;
 constexpr int kStreamOrder = 1;
 constexpr int kLiquidOrder = 2;
@@ -47,8 +50,14 @@ engine::SpriteRenderer& picture(engine::Entity& parent, std::string name, std::s
 
 void build_liquid(engine::Entity& root) {
   auto& liquid = root.add<Bottle_Liquid>();
-  liquid.Liquidrenderer = engine::make_ref(picture(root, "Body", "band", kLiquidOrder));
-  liquid.BottomRenderer = engine::make_ref(picture(root, "Bottom", "band_bottom", kLiquidOrder));
+  // The band's sprites keep its height and colour; the bottle's look draws the liquid, cut
+  // level however the bottle is turned.
+  auto& body = picture(root, "Body", "band", kLiquidOrder);
+  auto& bottom = picture(root, "Bottom", "band_bottom", kLiquidOrder);
+  body.set_enabled(false);
+  bottom.set_enabled(false);
+  liquid.Liquidrenderer = engine::make_ref(body);
+  liquid.BottomRenderer = engine::make_ref(bottom);
   liquid.BTMRendererSize = Geometry::kBottomPieceHeight;
   liquid.UnitSize = Geometry::kUnitSize;
   const auto colours = Palette::Colors();
@@ -62,9 +71,29 @@ void build_bottle(engine::Entity& root) {
   root.add<engine::BoxArea>(engine::Vec2{Geometry::kRimWidth, Geometry::kHeight},
                             engine::Vec2{0, (Geometry::kBottom + Geometry::kTop) * 0.5f});
 
-  picture(root, "Glass", "bottle", kGlassOrder);
+  engine::Entity& shown = child(root, "Look");
+  auto& look = root.add<BottleLook>();
+  look.look = shown.ref();
+  look.glow = engine::make_ref(picture(shown, "Glow", "bottle_glow", kGlowOrder));
+  look.glow->set_color(engine::Color(1, 1, 1, 0));
+  look.pictures.push_back(look.glow);
+  look.pictures.push_back(engine::make_ref(picture(shown, "Glass", "bottle", kGlassOrder)));
+  const auto shape = [&](std::string name, int order) {
+    auto& s = child(shown, std::move(name)).add<engine::FilledShape>();
+    s.set_order_in_layer(order);
+    return engine::make_ref(s);
+  };
+  look.stream = shape("StreamShape", kStreamOrder);
+  look.liquid = shape("LiquidShape", kLiquidOrder);
+  look.pictures.push_back(engine::make_ref(picture(shown, "Shine", "bottle_shine", kShineOrder)));
+  look.bandSprite = sprite_of("band");
+  look.streamSprite = sprite_of("stream");
+  look.cavityWidth = Geometry::kCavityWidth;
+  look.cavityHeight = Geometry::kTop;
+  look.cornerRadius = Geometry::kCavityCornerRadius;
+  look.streamWidth = Geometry::kStreamWidth;
+  look.liftRise = BoardLook::kLiftRise;
   holder.middleconsent = child(root, "Liquids").ref();
-  picture(root, "Shine", "bottle_shine", kShineOrder);
   holder.leftPoint = child(root, "LeftLip", {-Geometry::kLipX, Geometry::kTop}).ref();
   holder.rightPoint = child(root, "RightLip", {Geometry::kLipX, Geometry::kTop}).ref();
 
@@ -75,6 +104,8 @@ void build_bottle(engine::Entity& root) {
   auto& stream = picture(frame, "Stream", "stream", kStreamOrder);
   stream.transform().set_local_scale({s, 1, 1});
   stream.entity().set_active(false);
+  // The look draws the stream from where the lip is shown to the target's surface.
+  stream.set_enabled(false);
   holder.waterLine = engine::make_ref(stream);
 
   holder.Audio1 = engine::make_ref(root.add<engine::AudioSource>());

@@ -1,5 +1,7 @@
 #include "content/scenes/MainScene.h"
 
+#include <memory>
+
 #include "content/art/UiColors.h"
 #include "content/board/BoardFrame.h"
 #include "content/hud/GameHud.h"
@@ -7,6 +9,7 @@
 #include "content/scenes/BoardLook.h"
 #include "content/scenes/BoardTemplates.h"
 #include "content/scenes/GameAssets.h"
+#include "newscrepts/BottleLooks.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/ResumeOffer.h"
 #include "platform/Camera.h"
@@ -19,11 +22,13 @@ void build_board(engine::World& world) {
   eye.transform().set_position({0, BoardLook::kCameraHeight, -10});
   auto& camera = eye.add<engine::Camera>(5.0f, UiColors::kSkyMiddle);
 
+  if (!world.system<BottleLooks>()) world.add_system(std::make_unique<BottleLooks>());
   auto& board = world.create("LevelManager").add<Level_Manager>();
   board._minXDistanceBetweenHolders = BoardLook::kSlotDistance;
   board._camera = engine::make_ref(camera);
   board._holderPrefab = bottle_template();
   board._winClip = clip_of("win");
+  board._refuseClip = clip_of("refuse");
   board.w_Effect = full_effect_template();
 }
 

@@ -82,6 +82,17 @@ engine::SoundSamples put_down_sound() {
   return buffer.to_samples(kEffectPeak);
 }
 
+engine::SoundSamples refuse_sound() {
+  SoundBuffer buffer(0.26, 1, false);
+  Noise noise(0x5e1f);
+  // Two soft knocks falling a third: gentle enough to hear often, plainly not the lift.
+  ring(buffer, {0.0f, 330, 300, 0.03f}, {{1.0f, 0.7f, 0.035f, 0.12f}, {2.4f, 0.12f, 0.015f, 0.05f}});
+  ring(buffer, {0.085f, 262, 240, 0.03f}, {{1.0f, 0.8f, 0.045f, 0.16f}, {2.4f, 0.1f, 0.015f, 0.05f}});
+  noise_tick(buffer, 0, 0.008f, 0.15f, 1400, 0.8f, noise);
+  Reverb(0.35f, 0.6f, 0.5f).apply(buffer, 0.12f);
+  return buffer.to_samples(kEffectPeak);
+}
+
 engine::SoundSamples pour_sound() {
   constexpr double kSeconds = 0.4;
   constexpr float kLoop = static_cast<float>(kSeconds);

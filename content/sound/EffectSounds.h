@@ -7,6 +7,8 @@ namespace content {
 engine::SoundSamples lift_sound();
 // A soft, low tock: a bottle is set down.
 engine::SoundSamples put_down_sound();
+// Two soft falling knocks: the lifted bottle may not pour there.
+engine::SoundSamples refuse_sound();
 // Running liquid with bubbles, about 0.4 s, made to loop while a pour lasts.
 engine::SoundSamples pour_sound();
 // A bright rising arpeggio of bells with a shimmering tail: the level is won.

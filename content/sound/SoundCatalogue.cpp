@@ -11,6 +11,7 @@ const std::vector<SoundEntry>& sound_catalogue() {
       {"lift", false, lift_sound},   {"put_down", false, put_down_sound},
       {"pour", true, pour_sound},    {"win", false, win_sound},
       {"click", false, click_sound}, {"music", true, music_loop},
+      {"refuse", false, refuse_sound},
   };
   return all;
 }

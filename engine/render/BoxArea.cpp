@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/CreationSerial.h"
-#include "engine/render/PlaneFrame.h"
+#include "platform/PlaneFrame.h"
 
 namespace engine {
 

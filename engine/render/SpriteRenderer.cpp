@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "engine/render/CreationSerial.h"
-#include "engine/render/PlaneFrame.h"
+#include "platform/PlaneFrame.h"
 #include "platform/Log.h"
 #include "platform/SpriteLayers.h"
 
@@ -15,12 +15,8 @@ SpriteRenderer::SpriteRenderer(Sprite sprite, Color color)
     : sprite_(std::move(sprite)), color_(color), serial_(next_creation_serial()) {}
 
 void SpriteRenderer::set_sorting_layer(std::string_view name) {
-  const int rank = SpriteLayers::rank(name);
-  if (rank < 0) {
-    Log::error("No sorting layer is named \"" + std::string(name) +
-               "\"; use one of: " + SpriteLayers::listed());
-    return;
-  }
+  const int rank = SpriteLayers::rank_or_complain(name);
+  if (rank < 0) return;
   layer_ = name;
   rank_ = rank;
 }

@@ -50,6 +50,8 @@ void DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surfa
     const DrawCommand& command = list.commands[i];
     if (const auto* q = std::get_if<QuadCommand>(&command)) {
       add_quad(*q);
+    } else if (const auto* shape = std::get_if<TrianglesCommand>(&command)) {
+      add_triangles(*shape);
     } else {
       const auto& t = std::get<TextCommand>(command);
       flush();
@@ -68,15 +70,7 @@ void DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surfa
 }
 
 void DrawListPainter::add_quad(const QuadCommand& q) {
-  if (q.color.a <= 0) return;
-  SDL_Texture* texture = nullptr;
-  if (!q.texture.empty()) {
-    texture = textures_.get(q.texture);
-    if (!texture) return;
-  }
-  if (!vertices_.empty() && (texture != batch_texture_ || q.clip != batch_clip_)) flush();
-  batch_texture_ = texture;
-  batch_clip_ = q.clip;
+  if (q.color.a <= 0 || !join_batch(q.texture, q.clip)) return;
   const SDL_Color c = to_sdl(q.color);
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
   const int first = static_cast<int>(vertices_.size());
@@ -86,6 +80,27 @@ void DrawListPainter::add_quad(const QuadCommand& q) {
     vertices_.push_back({{at.x, at.y}, c, uv[i]});
   }
   for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+}
+
+bool DrawListPainter::join_batch(const std::string& name, const std::optional<ScreenRect>& clip) {
+  SDL_Texture* texture = nullptr;
+  if (!name.empty()) {
+    texture = textures_.get(name);
+    if (!texture) return false;
+  }
+  if (!vertices_.empty() && (texture != batch_texture_ || clip != batch_clip_)) flush();
+  batch_texture_ = texture;
+  batch_clip_ = clip;
+  return true;
+}
+
+void DrawListPainter::add_triangles(const TrianglesCommand& shape) {
+  if (!join_batch(shape.texture, shape.clip)) return;
+  const int first = static_cast<int>(vertices_.size());
+  for (const DrawVertex& v : shape.vertices)
+    vertices_.push_back({{v.at.x, v.at.y}, to_sdl(v.color), {v.uv.x, v.uv.y}});
+  const int whole = static_cast<int>(shape.vertices.size()) / 3 * 3;
+  for (int k = 0; k < whole; ++k) indices_.push_back(first + k);
 }
 
 void DrawListPainter::flush() {

@@ -24,6 +24,10 @@ class DrawListPainter {
 
  private:
   void add_quad(const QuadCommand& q);
+  void add_triangles(const TrianglesCommand& shape);
+  // Starts a new batch unless the texture and clip are the batch's; false when the texture
+  // is unknown and nothing should be drawn.
+  bool join_batch(const std::string& texture, const std::optional<ScreenRect>& clip);
   void flush();
   void apply_clip(const std::optional<ScreenRect>& clip);
 

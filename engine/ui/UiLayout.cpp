@@ -83,8 +83,11 @@ void UiLayout::nodes(World& world, std::vector<UiNode>& out) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
   out.clear();
-  for (const auto& [entity, canvas] : canvases)
+  for (const auto& [entity, canvas] : canvases) {
+    const std::size_t first = out.size();
     visit(*entity, canvas_frame(*canvas), AlphaGroup::effective_alpha(*entity), out);
+    for (std::size_t k = first; k < out.size(); ++k) out[k].canvas_order = canvas->order;
+  }
 }
 
 std::optional<UiFrame> UiLayout::frame_of(const Entity& widget) {

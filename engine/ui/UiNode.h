@@ -20,6 +20,8 @@ struct UiNode {
   bool catches = false;
   // The opacity it is drawn with: AlphaGroup::effective_alpha of its entity.
   float alpha = 1;
+  // The order of the canvas it belongs to.
+  int canvas_order = 0;
 
   bool hit(Vec2 p) const { return catches && screen.contains(p) && (!clip || clip->contains(p)); }
 };

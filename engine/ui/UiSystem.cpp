@@ -4,6 +4,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPainter.h"
 #include "platform/Input.h"
+#include "platform/SpriteDrawSource.h"
 #include "platform/UiScrollView.h"
 #include "platform/World.h"
 
@@ -38,7 +39,17 @@ void UiSystem::late(World& world) {
 void UiSystem::draw(World& world, DrawList& out) {
   with_nodes(world, [&](const std::vector<UiNode>& nodes) {
     const Entity* held = shown_pressed(nodes);
-    for (const UiNode& node : nodes) UiPainter::paint(node, node.entity == held, out);
+    // Sprites raised over the interface go above the scene's own canvases, but a panel or
+    // an overlay shown over the scene still covers them.
+    bool raised = false;
+    for (const UiNode& node : nodes) {
+      if (!raised && node.canvas_order > 0) {
+        SpriteDrawSource::draw_over_interface(world, out);
+        raised = true;
+      }
+      UiPainter::paint(node, node.entity == held, out);
+    }
+    if (!raised) SpriteDrawSource::draw_over_interface(world, out);
   });
 }
 

@@ -38,6 +38,7 @@ const std::map<std::string, Documented>& documented() {
     std::map<std::string, Documented> t = {
         {"bottle", {160, 448, 0.5f, kBottlePivotY, 128, Edge::Framed}},
         {"bottle_shine", {160, 448, 0.5f, kBottlePivotY, 128, Edge::Framed}},
+        {"bottle_glow", {160, 448, 0.5f, kBottlePivotY, 128, Edge::Framed}},
         {"band", {96, 128, 0.5f, 0.0f, 128, Edge::Strip}},
         {"band_bottom", {96, 32, 0.5f, 0.0f, 128, Edge::Foot}},
         {"stream", {20, 128, 0.5f, 1.0f, 128, Edge::Strip}},

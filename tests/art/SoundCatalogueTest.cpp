@@ -34,6 +34,7 @@ const Expected kExpected[] = {
     {"lift", false, 1, 0.08, 0.3, 0.5f, 0.85f},     {"put_down", false, 1, 0.08, 0.3, 0.5f, 0.85f},
     {"pour", true, 1, 0.25, 0.5, 0.5f, 0.85f},      {"win", false, 2, 1.0, 3.0, 0.5f, 0.85f},
     {"click", false, 1, 0.03, 0.15, 0.5f, 0.85f},   {"music", true, 2, 20.0, 40.0, 0.2f, 0.4f},
+    {"refuse", false, 1, 0.08, 0.35, 0.5f, 0.85f},
 };
 
 float peak(const SoundSamples& clip) {

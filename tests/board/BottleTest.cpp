@@ -173,7 +173,7 @@ TEST_F(BottleTest, TheFrontLayerReachesOnlyTheRenderersActiveNowAndNeverTheStrea
   EXPECT_EQ(b.mLiquid()->BottomRenderer->sorting_layer(), "Front");
   int front = 0;
   for (const auto& layer : layers()) front += layer == "Front";
-  EXPECT_EQ(front, 5);  // glass, shine, two bodies, one foot
+  EXPECT_EQ(front, 6);  // glow, glass, shine, two bodies, one foot
 
   b.AddWater(2, 1);  // made while in front: it keeps its own layer
   EXPECT_EQ(b.TopLiquid()->Renderer()->sorting_layer(), "Default");

@@ -72,9 +72,10 @@ TEST(Framing, CentresTheBottlesInPlayAndFillsTheScreen) {
       EXPECT_LT(left_gap, d * per_unit);
       EXPECT_GT(left_gap, 0.2f * d * per_unit);
     } else {
-      // The rows and the lifted bottle's room above them take the band between the bars.
+      // The rows and the room above them take the band between the bars; that room is the
+      // lifted bottle's and the tilting one's, which must stay in view as it pours.
       const float band = bottom_bar.y - (top_bar.y + top_bar.h);
-      EXPECT_GT(board.h, band * 0.7f);
+      EXPECT_GT(board.h, band * 0.65f);
     }
   }
 }

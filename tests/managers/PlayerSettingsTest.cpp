@@ -88,7 +88,7 @@ TEST(PlayerSettings, SettingByNameRefusesWhatItDoesNotKnowAndChangesNothing) {
   const Case cases[] = {
       {"colour", "on",
        "no setting is named \"colour\"; the settings are symbols, pour-speed, reduced-motion, "
-       "dead-end, key-tags, sound and music"},
+       "dead-end, key-tags, miss-puts-down, sound and music"},
       {"pour-speed", "slow", "pour-speed takes normal, fast or instant, not \"slow\""},
       {"reduced-motion", "ON", "reduced-motion takes off or on, not \"ON\""},
       {"sound", "1", "sound takes on or off, not \"1\""},

@@ -179,3 +179,34 @@ TEST(QuadDrawing, TexturedQuadsMeetingAtAFractionalEdgeLeaveNoGap) {
 }
 
 }  // namespace
+
+// Triangles are drawn whole, textured or in plain colour, batched with quads of the same
+// texture, and a vertex left over after the last whole triangle draws nothing.
+TEST(TriangleDrawing, FillsTrianglesAndIgnoresALeftOverVertex) {
+  engine::TextureCatalogue::clear();
+  render_test::solid_texture("white", {255, 255, 255});
+  engine::SoftwareCanvas canvas(100, 100);
+  DrawList list;
+  const Color blue(0, 0, 1), green(0, 1, 0);
+  engine::TrianglesCommand shape;
+  shape.texture = "white";
+  // The left half of the canvas as two triangles, then a stray vertex.
+  for (const engine::Vec2 p : {engine::Vec2{0, 0}, {50, 0}, {50, 100}, {0, 0}, {50, 100}, {0, 100},
+                               {100, 100}})
+    shape.vertices.push_back({p, blue, {0.5f, 0.5f}});
+  list.add(shape);
+  auto corner = square(80, 0, 20, green);
+  corner.texture = "white";
+  list.add(corner);
+  engine::TrianglesCommand plain;
+  for (const engine::Vec2 p : {engine::Vec2{60, 40}, {100, 40}, {60, 80}})
+    plain.vertices.push_back({p, Color(1, 0, 0), {}});
+  list.add(plain);
+  canvas.paint(list);
+  const auto img = canvas.pixels();
+  EXPECT_NEAR(lit(img, {0, 0, 255}).count, 50 * 100, 100);
+  EXPECT_EQ(lit(img, {0, 255, 0}).count, 20 * 20);
+  EXPECT_NEAR(lit(img, {255, 0, 0}).count, 40 * 40 / 2, 60);
+  EXPECT_TRUE(render_test::near(render_test::at(img, {75, 95}), {0, 0, 0}));
+  engine::TextureCatalogue::clear();
+}

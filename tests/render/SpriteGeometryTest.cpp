@@ -133,7 +133,7 @@ TEST_F(SpriteGeometry, UnknownSortingLayerIsReportedAndIgnored) {
   r.set_sorting_layer("Back");
   EXPECT_EQ(r.sorting_layer(), "Front");
   EXPECT_EQ(r.sorting_rank(), 1);
-  EXPECT_TRUE(log.saw("No sorting layer is named \"Back\"; use one of: Default, Front"));
+  EXPECT_TRUE(log.saw("No sorting layer is named \"Back\"; use one of: Default, Front, Over"));
 }
 
 TEST_F(SpriteGeometry, AreaFittedToASpriteCoversItsRectangle) {
