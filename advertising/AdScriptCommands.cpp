@@ -30,10 +30,12 @@ void set(const engine::ScriptLine& l) {
     if (value < 0) throw engine::ScriptFailure("ads " + what + " needs 0 seconds or more");
     what == "latency" ? network().set_latency(value) : network().set_interstitial_cap(value);
   } else if (what == "fill" || what == "showfail") {
-    if (value < 0 || value > 1) throw engine::ScriptFailure("ads " + what + " is a chance between 0 and 1");
+    if (value < 0 || value > 1)
+      throw engine::ScriptFailure("ads " + what + " is a chance between 0 and 1");
     what == "fill" ? network().set_fill(value) : network().set_show_failure(value);
   } else {
-    throw engine::ScriptFailure("ads knows fill, fail, latency, showfail and cap, not \"" + what + "\"");
+    throw engine::ScriptFailure("ads knows fill, fail, latency, showfail and cap, not \"" + what +
+                                "\"");
   }
 }
 
@@ -61,9 +63,10 @@ void define_ad_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
     const std::string& want = l.args[0];
     const auto format = engine::ad_format_named(want);
     if (want != "NONE" && (!format || *format == engine::AdFormat::Banner))
-      throw engine::ScriptFailure("expect-ad knows NONE, interstitial, rewarded and app-open, not \"" +
-                                  want + "\"");
-    if (showing() != want) throw engine::ScriptFailure("the advertisement on screen is " + showing());
+      throw engine::ScriptFailure(
+          "expect-ad knows NONE, interstitial, rewarded and app-open, not \"" + want + "\"");
+    if (showing() != want)
+      throw engine::ScriptFailure("the advertisement on screen is " + showing());
   });
   grammar.define("expect-banner", {A::Word}, [](const engine::ScriptLine& l) {
     const std::string& want = l.args[0];

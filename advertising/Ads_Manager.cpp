@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "settings/BuildSettings.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Lev_CompletePanel.h"
 #include "newscrepts/Level_Manager.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "settings/BuildSettings.h"
 
 namespace {
 
@@ -71,12 +71,14 @@ void Ads_Manager::InitializeInterstitialAds() {
   engine::AdService* service = sdk();
   if (!service) return;
   auto& events = service->interstitial;
-  subscriptions_.push_back(events.loaded.subscribe([this](const std::string&) { OnInterstitialLoaded(); }));
+  subscriptions_.push_back(
+      events.loaded.subscribe([this](const std::string&) { OnInterstitialLoaded(); }));
   subscriptions_.push_back(events.load_failed.subscribe(
       [this](const std::string&, const engine::AdError&) { OnInterstitialLoadFailed(); }));
   subscriptions_.push_back(events.displayed.subscribe([](const std::string&) {}));
   subscriptions_.push_back(events.clicked.subscribe([](const std::string&) {}));
-  subscriptions_.push_back(events.hidden.subscribe([this](const std::string&) { LoadInterstitial(); }));
+  subscriptions_.push_back(
+      events.hidden.subscribe([this](const std::string&) { LoadInterstitial(); }));
   subscriptions_.push_back(events.display_failed.subscribe(
       [this](const std::string&, const engine::AdError&) { LoadInterstitial(); }));
   LoadInterstitial();
@@ -86,13 +88,15 @@ void Ads_Manager::InitializeRewardedAds() {
   engine::AdService* service = sdk();
   if (!service) return;
   auto& events = service->rewarded;
-  subscriptions_.push_back(events.loaded.subscribe([this](const std::string&) { OnRewardedLoaded(); }));
+  subscriptions_.push_back(
+      events.loaded.subscribe([this](const std::string&) { OnRewardedLoaded(); }));
   subscriptions_.push_back(events.load_failed.subscribe(
       [this](const std::string&, const engine::AdError&) { OnRewardedLoadFailed(); }));
   subscriptions_.push_back(events.displayed.subscribe([](const std::string&) {}));
   subscriptions_.push_back(events.clicked.subscribe([](const std::string&) {}));
   subscriptions_.push_back(events.revenue_paid.subscribe([](const std::string&) {}));
-  subscriptions_.push_back(events.hidden.subscribe([this](const std::string&) { LoadRewardedAd(); }));
+  subscriptions_.push_back(
+      events.hidden.subscribe([this](const std::string&) { LoadRewardedAd(); }));
   subscriptions_.push_back(events.display_failed.subscribe(
       [this](const std::string&, const engine::AdError&) { LoadRewardedAd(); }));
   subscriptions_.push_back(events.reward_received.subscribe(
@@ -107,9 +111,10 @@ void Ads_Manager::InitializeBannerAds(engine::AdService& service) {
     return [text](const std::string&) { engine::Log::info(text); };
   };
   subscriptions_.push_back(events.loaded.subscribe(note("Banner ad loaded")));
-  subscriptions_.push_back(events.load_failed.subscribe([](const std::string&, const engine::AdError& e) {
-    engine::Log::error("Banner ad failed to load: " + e.text());
-  }));
+  subscriptions_.push_back(
+      events.load_failed.subscribe([](const std::string&, const engine::AdError& e) {
+        engine::Log::error("Banner ad failed to load: " + e.text());
+      }));
   subscriptions_.push_back(events.clicked.subscribe(note("Banner ad clicked")));
   subscriptions_.push_back(events.revenue_paid.subscribe(note("Banner ad revenue paid")));
   subscriptions_.push_back(events.expanded.subscribe(note("Banner ad expanded")));
@@ -121,8 +126,10 @@ void Ads_Manager::InitializeAppOpenAd() {
   if (!service) return;
   auto& events = service->app_open;
   subscriptions_.push_back(events.loaded.subscribe([](const std::string&) {}));
-  subscriptions_.push_back(events.displayed.subscribe([this](const std::string&) { OnAppOpenDisplayed(); }));
-  subscriptions_.push_back(events.hidden.subscribe([this](const std::string&) { OnAppOpenHidden(); }));
+  subscriptions_.push_back(
+      events.displayed.subscribe([this](const std::string&) { OnAppOpenDisplayed(); }));
+  subscriptions_.push_back(
+      events.hidden.subscribe([this](const std::string&) { OnAppOpenHidden(); }));
   LoadAppOpenAd();
 }
 
@@ -212,11 +219,13 @@ void Ads_Manager::OnRewardReceived() {
   // game screen or no board leaves its action owed to the next one.
   if (Lev_CompletePanel::checknext) {
     const engine::Ref<engine::Entity> canvas = world().find("Canvas");
-    if (const auto screen = canvas ? canvas->get<Game::UI_Manager>() : engine::Ref<Game::UI_Manager>{}) {
+    if (const auto screen =
+            canvas ? canvas->get<Game::UI_Manager>() : engine::Ref<Game::UI_Manager>{}) {
       screen->LoadNextLevel();
       Lev_CompletePanel::checknext = false;
     } else {
-      engine::Log::info("The next level stays owed: no \"Canvas\" with the game screen in this scene");
+      engine::Log::info(
+          "The next level stays owed: no \"Canvas\" with the game screen in this scene");
     }
   }
   if (Level_Manager::addbottlecheck) {
@@ -225,7 +234,8 @@ void Ads_Manager::OnRewardReceived() {
       board->addbottle();
       Level_Manager::addbottlecheck = false;
     } else {
-      engine::Log::info("The extra bottle stays owed: no \"LevelManager\" with a board in this scene");
+      engine::Log::info(
+          "The extra bottle stays owed: no \"LevelManager\" with a board in this scene");
     }
   }
   engine::Log::info("Reward");

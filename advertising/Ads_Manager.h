@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/SdkKey.h"
 #include "platform/AdService.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "settings/SdkKey.h"
 
 // The game's one advertising controller. It starts the ad service, keeps an interstitial, a
 // rewarded and an app-open advertisement loaded (retrying failed loads of the first two after

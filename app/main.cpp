@@ -5,8 +5,8 @@
 #include "app/options/Options.h"
 #include "app/setup/GameSession.h"
 #include "app/setup/ScriptFile.h"
-#include "engine/core/LogFile.h"
 #include "content/art/UiColors.h"
+#include "engine/core/LogFile.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/sdl/DesktopApp.h"
 #ifdef __EMSCRIPTEN__
@@ -54,13 +54,14 @@ int run_desktop(app::GameSession& session, const app::Options& o) {
   page.run();
 #endif
   try {
-    engine::DesktopApp desktop(session.world(), {.width = o.window_width,
-                                                 .height = o.window_height,
-                                                 .title = "Decant",
-                                                 .frames = o.frames.value_or(0),
-                                                 .screenshot_path = o.screenshot ? o.screenshot->string() : "",
-                                                 .renderer = *engine::renderer_choice_named(o.renderer),
-                                                 .splash = content::UiColors::kMenuMiddle});
+    engine::DesktopApp desktop(session.world(),
+                               {.width = o.window_width,
+                                .height = o.window_height,
+                                .title = "Decant",
+                                .frames = o.frames.value_or(0),
+                                .screenshot_path = o.screenshot ? o.screenshot->string() : "",
+                                .renderer = *engine::renderer_choice_named(o.renderer),
+                                .splash = content::UiColors::kMenuMiddle});
     session.use_desktop_services();
     session.start();
     desktop.run();

@@ -11,7 +11,9 @@ namespace engine {
 class FileError : public GameError {
  public:
   FileError(std::filesystem::path path, std::string reason)
-      : GameError(path.string() + ": " + reason), path_(std::move(path)), reason_(std::move(reason)) {}
+      : GameError(path.string() + ": " + reason),
+        path_(std::move(path)),
+        reason_(std::move(reason)) {}
 
   const std::filesystem::path& path() const { return path_; }
   // Why, as "it is a FIFO, not a regular file" or "No space left on device".

@@ -18,8 +18,12 @@ class JsonDocumentBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
 
   bool null() { return value() && Base::null(); }
   bool boolean(bool v) { return value() && Base::boolean(v); }
-  bool number_integer(typename Json::number_integer_t v) { return value() && Base::number_integer(v); }
-  bool number_unsigned(typename Json::number_unsigned_t v) { return value() && Base::number_unsigned(v); }
+  bool number_integer(typename Json::number_integer_t v) {
+    return value() && Base::number_integer(v);
+  }
+  bool number_unsigned(typename Json::number_unsigned_t v) {
+    return value() && Base::number_unsigned(v);
+  }
   bool number_float(typename Json::number_float_t v, const typename Json::string_t& s) {
     return value() && Base::number_float(v, s);
   }

@@ -29,8 +29,8 @@ class JsonError : public GameError {
   const std::string& problem() const { return problem_; }
 
  private:
-  JsonError(const std::string& message, std::string source, std::string path, int line,
-            int column, std::string problem);
+  JsonError(const std::string& message, std::string source, std::string path, int line, int column,
+            std::string problem);
 
   std::string source_;
   std::string path_;

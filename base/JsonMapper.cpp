@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Excerpt.h"
 #include "base/JsonDocumentBuilder.h"
 #include "base/JsonTree.h"
-#include "base/Excerpt.h"
 
 namespace engine {
 namespace {
@@ -25,8 +25,8 @@ std::string detail_of(std::string what) {
   const auto open = what.find('\'');
   const auto close = what.rfind('\'');
   if (open != std::string::npos && close > open)
-    what = what.substr(0, open + 1) + excerpt(std::string_view(what).substr(open + 1, close - open - 1)) +
-           what.substr(close);
+    what = what.substr(0, open + 1) +
+           excerpt(std::string_view(what).substr(open + 1, close - open - 1)) + what.substr(close);
   return what;
 }
 

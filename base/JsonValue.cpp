@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "base/JsonTree.h"
 #include "base/Excerpt.h"
 #include "base/JsonObject.h"
+#include "base/JsonTree.h"
 
 namespace engine {
 namespace {
@@ -12,8 +12,8 @@ namespace {
 bool plain_key(const std::string& key) {
   if (key.empty()) return false;
   for (char c : key) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '_';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -84,15 +84,20 @@ JsonValue JsonValue::member(const std::string& key, const nlohmann::json* node) 
 
 JsonError JsonValue::mismatch(const std::string& expected) const {
   const std::string where = path_.empty() ? "the document root" : path_;
-  return JsonError::mismatch(source(), path_, where + " is " + describe() + "; expected " + expected);
+  return JsonError::mismatch(source(), path_,
+                             where + " is " + describe() + "; expected " + expected);
 }
 
 std::string JsonValue::describe() const {
   switch (node_->type()) {
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "the string " + excerpt(node_->dump());
-    default: return excerpt(node_->dump());
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "an array";
+    case nlohmann::json::value_t::string:
+      return "the string " + excerpt(node_->dump());
+    default:
+      return excerpt(node_->dump());
   }
 }
 

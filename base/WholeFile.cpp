@@ -70,7 +70,8 @@ std::optional<mode_t> replaceable(const std::filesystem::path& path) {
     if (errno == ENOENT) return std::nullopt;
     throw FileError(path, system_reason(errno));
   }
-  if (!S_ISREG(info.st_mode)) throw FileError(path, not_regular(info.st_mode) + "; it is left as it is");
+  if (!S_ISREG(info.st_mode))
+    throw FileError(path, not_regular(info.st_mode) + "; it is left as it is");
   return info.st_mode & 07777;
 }
 

@@ -16,17 +16,23 @@ void BM_ArtCatalogue(benchmark::State& state) {
 BENCHMARK(BM_ArtCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_Sprite(benchmark::State& state) {
-  const content::ArtEntry& entry = content::art_catalogue()[static_cast<std::size_t>(state.range(0))];
+  const content::ArtEntry& entry =
+      content::art_catalogue()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(entry.name);
   for (auto _ : state) benchmark::DoNotOptimize(entry.make());
 }
-BENCHMARK(BM_Sprite)->DenseRange(0, static_cast<int>(content::art_catalogue().size()) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Sprite)
+    ->DenseRange(0, static_cast<int>(content::art_catalogue().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Clip(benchmark::State& state) {
-  const content::SoundEntry& entry = content::sound_catalogue()[static_cast<std::size_t>(state.range(0))];
+  const content::SoundEntry& entry =
+      content::sound_catalogue()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(entry.name);
   for (auto _ : state) benchmark::DoNotOptimize(entry.make());
 }
-BENCHMARK(BM_Clip)->DenseRange(0, static_cast<int>(content::sound_catalogue().size()) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clip)
+    ->DenseRange(0, static_cast<int>(content::sound_catalogue().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

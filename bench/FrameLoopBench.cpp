@@ -70,6 +70,8 @@ void BM_FrameLoop(benchmark::State& state) {
 // The time column is the cost of one frame.
 BENCHMARK(BM_FrameLoop)
     ->ArgNames({"hooked", "tweens"})
-    ->Args({1000, 200})->Args({1000, 0})->Args({0, 200});
+    ->Args({1000, 200})
+    ->Args({1000, 0})
+    ->Args({0, 200});
 
 }  // namespace

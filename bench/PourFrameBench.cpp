@@ -36,8 +36,15 @@ class PourScene {
     world_ = std::make_unique<engine::World>();
     world_->add_scene("Main", content::build_main_scene);
     std::vector<LevelColumn> map;
-    for (const auto& c : std::vector<std::vector<int>>{
-             {1, 1, 2, 2}, {3, 3, 1, 1}, {2, 2, 3}, {4, 4, 5, 5}, {5, 5, 4}, {6, 6, 6}, {3}, {}, {}})
+    for (const auto& c : std::vector<std::vector<int>>{{1, 1, 2, 2},
+                                                       {3, 3, 1, 1},
+                                                       {2, 2, 3},
+                                                       {4, 4, 5, 5},
+                                                       {5, 5, 4},
+                                                       {6, 6, 6},
+                                                       {3},
+                                                       {},
+                                                       {}})
       map.emplace_back(c);
     GameManager::LoadGameData({GameMode::Easy, Level(3, std::move(map))});
     engine::add_world_drawing(*world_);

@@ -25,9 +25,9 @@ using Clock = std::chrono::steady_clock;
 // The shipped files: DECANT_SOURCE_DIR when set, else the tree this file sits in.
 std::filesystem::path levels_path(const std::string& mode) {
   const char* dir = std::getenv("DECANT_SOURCE_DIR");
-  const std::filesystem::path root = dir != nullptr && *dir != '\0'
-                                         ? std::filesystem::path(dir)
-                                         : std::filesystem::path(__FILE__).parent_path().parent_path();
+  const std::filesystem::path root =
+      dir != nullptr && *dir != '\0' ? std::filesystem::path(dir)
+                                     : std::filesystem::path(__FILE__).parent_path().parent_path();
   return root / "levels" / (mode + ".json");
 }
 
@@ -82,7 +82,8 @@ void measure(benchmark::State& state, const std::vector<rules::Board>& boards) {
     for (const rules::Board& board : boards) {
       const Clock::time_point start = Clock::now();
       const rules::SolveResult result = solver.solve(board);
-      milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      milliseconds.push_back(
+          std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       if (!result.solved() || !result.proven_fewest) {
         state.SkipWithError(("not solved: " + rules::describe(board)).c_str());
         return;
@@ -100,7 +101,8 @@ void measure(benchmark::State& state, const std::vector<rules::Board>& boards) {
 }
 
 void BM_SolveGenerated(benchmark::State& state) {
-  measure(state, generated_boards(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+  measure(state,
+          generated_boards(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
 BENCHMARK(BM_SolveGenerated)
     ->ArgNames({"colours", "empty"})
@@ -117,7 +119,8 @@ rules::Board shuffled_board(int colours, unsigned seed) {
   for (int colour = 0; colour < colours; ++colour) units.insert(units.end(), 4, colour);
   for (std::size_t i = units.size() - 1; i > 0; --i) std::swap(units[i], units[random() % (i + 1)]);
   std::vector<rules::Column> columns;
-  for (std::size_t b = 0; b < units.size(); b += 4) columns.emplace_back(units.begin() + b, units.begin() + b + 4);
+  for (std::size_t b = 0; b < units.size(); b += 4)
+    columns.emplace_back(units.begin() + b, units.begin() + b + 4);
   columns.insert(columns.end(), 2, rules::Column{});
   return rules::Board(columns);
 }
@@ -136,7 +139,8 @@ const ShuffledBoards& shuffled_boards(int colours) {
   if (!added) return it->second;
   const rules::Solver solver({.max_states = 50'000'000, .max_bytes = std::size_t{4} << 30});
   for (unsigned board = 0; board < 24; ++board) {
-    const rules::Board shuffled = shuffled_board(colours, 0x5eed0000u + static_cast<unsigned>(colours) * 64 + board);
+    const rules::Board shuffled =
+        shuffled_board(colours, 0x5eed0000u + static_cast<unsigned>(colours) * 64 + board);
     const rules::SolveResult result = solver.solve(shuffled);
     if (result.status == rules::SolveStatus::Unsolvable) it->second.unwinnable.push_back(shuffled);
     if (result.solved()) {
@@ -174,7 +178,13 @@ void BM_ProveUnwinnable(benchmark::State& state) {
   state.counters["median_ms"] = median(milliseconds);
   state.counters["max_ms"] = milliseconds.empty() ? 0 : std::ranges::max(milliseconds);
 }
-BENCHMARK(BM_ProveUnwinnable)->ArgName("colours")->Arg(16)->Arg(20)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProveUnwinnable)
+    ->ArgName("colours")
+    ->Arg(16)
+    ->Arg(20)
+    ->Arg(24)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The quick search on the boards that can be won: its pours over the fewest, and its time
 // against the full search's on the same board.
@@ -198,15 +208,16 @@ void BM_QuickAgainstFull(benchmark::State& state) {
       const rules::SolveResult fewest = full.solve(boards.winnable[i]);
       const double full_ms = elapsed_ms(start);
       if (!line.solved()) {
-        state.SkipWithError(("quick search found no line: " + rules::describe(boards.winnable[i])).c_str());
+        state.SkipWithError(
+            ("quick search found no line: " + rules::describe(boards.winnable[i])).c_str());
         return;
       }
       const int extra = line.pours() - boards.fewest[i];
       over += extra;
       worst = std::max(worst, extra);
       slowest_ratio = std::max(slowest_ratio, quick_ms / full_ms);
-      most_states_ratio = std::max(most_states_ratio, static_cast<double>(line.states) /
-                                                          static_cast<double>(fewest.states));
+      most_states_ratio = std::max(
+          most_states_ratio, static_cast<double>(line.states) / static_cast<double>(fewest.states));
       quick_total += quick_ms;
       full_total += full_ms;
     }
@@ -220,14 +231,26 @@ void BM_QuickAgainstFull(benchmark::State& state) {
   state.counters["worst_quick_vs_full"] = slowest_ratio;
   state.counters["worst_states_vs_full"] = most_states_ratio;
 }
-BENCHMARK(BM_QuickAgainstFull)->ArgName("colours")->Arg(16)->Arg(20)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickAgainstFull)
+    ->ArgName("colours")
+    ->Arg(16)
+    ->Arg(20)
+    ->Arg(24)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SolveShippedLevels(benchmark::State& state, const std::string& mode) {
   measure(state, shipped_boards(mode));
 }
-BENCHMARK_CAPTURE(BM_SolveShippedLevels, Easy, std::string("Easy"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveShippedLevels, Normal, std::string("Normal"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveShippedLevels, Hard, std::string("Hard"))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveShippedLevels, Easy, std::string("Easy"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveShippedLevels, Normal, std::string("Normal"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveShippedLevels, Hard, std::string("Hard"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // What a hint costs the first time it is asked on a board a player can reach: every shipped
 // level of the mode, walked a random number of pours from its start (a fixed seed), some into
@@ -249,7 +272,8 @@ void BM_HintOnShippedBoards(benchmark::State& state, const std::string& mode) {
       }
       const Clock::time_point start = Clock::now();
       const content::Advice advice = content::Adviser().advise(board, history);
-      milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      milliseconds.push_back(
+          std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       if (advice.kind == content::Advice::Kind::Unknown) {
         state.SkipWithError(("no answer: " + rules::describe(board)).c_str());
         return;
@@ -263,9 +287,15 @@ void BM_HintOnShippedBoards(benchmark::State& state, const std::string& mode) {
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
   state.counters["max_ms"] = milliseconds.back();
 }
-BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Easy, std::string("Easy"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Normal, std::string("Normal"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Hard, std::string("Hard"))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Easy, std::string("Easy"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Normal, std::string("Normal"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HintOnShippedBoards, Hard, std::string("Hard"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,8 +42,8 @@ engine::Entity& filling(engine::Entity& parent, const std::string& name) {
 // Built like a level tile: a slot, a filling, a number, a done mark and a lock, each with
 // its picture; the lock shows, the mark is hidden.
 void build_tile(engine::Entity& grid, int number) {
-  engine::Entity& tile = grid.world().create("LevelTile" + std::to_string(number),
-                                             &grid.transform());
+  engine::Entity& tile =
+      grid.world().create("LevelTile" + std::to_string(number), &grid.transform());
   tile.add<engine::UiRect>();
   tile.add<engine::UiImage>("tile_slot");
   tile.add<TileState>();
@@ -120,11 +120,7 @@ void BM_UiLayoutNodesKept(benchmark::State& state) {
   }
   state.counters["nodes"] = static_cast<double>(nodes.size());
 }
-BENCHMARK(BM_UiLayoutNodesKept)
-    ->ArgName("tiles")
-    ->Arg(6)
-    ->Arg(300)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiLayoutNodesKept)->ArgName("tiles")->Arg(6)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // One headless frame with the grid shown and nothing touched: the step and the frame's
 // draw list.

@@ -1,8 +1,8 @@
 // A kept board as the store hands it back: whatever the record holds, it is read into a board
 // that fits Easy 1 or refused with a reason, and never crashes.
+#include "base/JsonError.h"
 #include "fuzz/FuzzInput.h"
 #include "newscrepts/SavedBoard.h"
-#include "base/JsonError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::text_of(data, size);

@@ -14,7 +14,8 @@ engine::ScriptGrammar make_grammar() {
   using A = engine::ScriptArg;
   grammar.define("tap", {A::Number, A::Number}, [](const engine::ScriptLine&) {});
   grammar.define("tap-bottle", {A::Integer}, [](const engine::ScriptLine&) {});
-  grammar.define("expect-bottle-gap", {A::Integer, A::Number, A::Number}, [](const engine::ScriptLine&) {});
+  grammar.define("expect-bottle-gap", {A::Integer, A::Number, A::Number},
+                 [](const engine::ScriptLine&) {});
   grammar.define("click", {A::Word}, [](const engine::ScriptLine&) {});
   grammar.define("expect-text", {A::Word, A::Text}, [](const engine::ScriptLine&) {});
   return grammar;

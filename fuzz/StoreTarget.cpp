@@ -42,11 +42,22 @@ std::vector<Entry> entries_of(std::string_view text) {
 
 void bind_value(sqlite3_stmt* insert, const Entry& e) {
   switch (e.type) {
-    case 'i': sqlite3_bind_int64(insert, 2, std::strtoll(e.value.c_str(), nullptr, 10)); break;
-    case 'r': sqlite3_bind_double(insert, 2, std::strtod(e.value.c_str(), nullptr)); break;
-    case 'b': sqlite3_bind_blob(insert, 2, e.value.data(), static_cast<int>(e.value.size()), SQLITE_TRANSIENT); break;
-    case 'n': sqlite3_bind_null(insert, 2); break;
-    default: sqlite3_bind_text(insert, 2, e.value.data(), static_cast<int>(e.value.size()), SQLITE_TRANSIENT);
+    case 'i':
+      sqlite3_bind_int64(insert, 2, std::strtoll(e.value.c_str(), nullptr, 10));
+      break;
+    case 'r':
+      sqlite3_bind_double(insert, 2, std::strtod(e.value.c_str(), nullptr));
+      break;
+    case 'b':
+      sqlite3_bind_blob(insert, 2, e.value.data(), static_cast<int>(e.value.size()),
+                        SQLITE_TRANSIENT);
+      break;
+    case 'n':
+      sqlite3_bind_null(insert, 2);
+      break;
+    default:
+      sqlite3_bind_text(insert, 2, e.value.data(), static_cast<int>(e.value.size()),
+                        SQLITE_TRANSIENT);
   }
 }
 
@@ -57,7 +68,8 @@ void write_file(const std::filesystem::path& file, const std::vector<Entry>& ent
   std::string error;
   engine::store_schema::create(db, error);
   sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", -1, &insert, nullptr);
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", -1, &insert,
+                     nullptr);
   for (const Entry& e : entries) {
     sqlite3_bind_text(insert, 1, e.key.data(), static_cast<int>(e.key.size()), SQLITE_TRANSIENT);
     bind_value(insert, e);

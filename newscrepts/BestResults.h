@@ -3,8 +3,8 @@
 #include <string>
 
 #include "newscrepts/BestResult.h"
-#include "newscrepts/WinRecord.h"
 #include "newscrepts/GameMode.h"
+#include "newscrepts/WinRecord.h"
 
 // The best result of every level, kept in the player's store beside the progress under keys
 // of our own: "Best_<Mode>_<no>_Moves" and "Best_<Mode>_<no>_Stars".

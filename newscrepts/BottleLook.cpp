@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/PlaneFrame.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/LiquidCut.h"
@@ -12,6 +11,7 @@
 #include "newscrepts/UIShared_Manager.h"
 #include "platform/BoxArea.h"
 #include "platform/Camera.h"
+#include "platform/PlaneFrame.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
@@ -33,7 +33,6 @@ constexpr float kWobbleFade = 0.3f;
 constexpr float kGlowFadePerSecond = 7;
 // The glass picture reaches a little past the glass for its shadow; this keeps all of it in.
 constexpr float kViewMargin = 0.45f;
-
 
 Vec2 turned(Vec2 v, float degrees) {
   const float a = degrees * std::numbers::pi_v<float> / 180;
@@ -67,11 +66,14 @@ bool view_of(float& left, float& right, float& bottom, float& top) {
 
 }  // namespace
 
-void BottleLook::on_start() { cavity_ = LiquidCut::Cavity(cavityWidth, cavityHeight, cornerRadius); }
+void BottleLook::on_start() {
+  cavity_ = LiquidCut::Cavity(cavityWidth, cavityHeight, cornerRadius);
+}
 
 // The shake and the wobble are only ornaments; with reduced motion the refusal is still heard.
 void BottleLook::Shake() {
-  if (!PlayerSettings::IsOn(PlayerSettings::Toggle::ReducedMotion)) shakeStart_ = engine::Time::now();
+  if (!PlayerSettings::IsOn(PlayerSettings::Toggle::ReducedMotion))
+    shakeStart_ = engine::Time::now();
 }
 
 void BottleLook::Splash() {
@@ -217,7 +219,8 @@ Vec2 BottleLook::PourShift(const Bottle_Holder& holder) const {
     const float far = fromLeft ? mouth.x - reach : mouth.x + reach;
     const float room = body.half_width * 0.4f;
     if (fromLeft && far < left + kViewMargin) shift.x = std::min(room, left + kViewMargin - far);
-    if (!fromLeft && far > right - kViewMargin) shift.x = -std::min(room, far - right + kViewMargin);
+    if (!fromLeft && far > right - kViewMargin)
+      shift.x = -std::min(room, far - right + kViewMargin);
   }
 
   // A point under a row of bottles that no flight can reach without crossing one: pour from
@@ -231,7 +234,8 @@ Vec2 BottleLook::PourShift(const Bottle_Holder& holder) const {
   if (down > 0 && !FlightPath(start, point + shift, body, obstacles, room, clearance).Clear()) {
     float over = point.y;
     for (const Bounds& o : obstacles)
-      if (o.min().x < x1 && x0 < o.max().x) over = std::max(over, o.max().y - body.bottom + 2 * clearance);
+      if (o.min().x < x1 && x0 < o.max().x)
+        over = std::max(over, o.max().y - body.bottom + 2 * clearance);
     if (over <= highest) shift.y = over - point.y;
   }
   return shift;
@@ -245,15 +249,17 @@ float BottleLook::TiltReach(const Bottle_Holder& holder, Vec2 point, Vec2 mouth)
   const bool toTheRight = mouth.x > point.x;
   const float degrees = toTheRight ? -82.0f : 82.0f;
   const Vec3 s = transform().lossy_scale();
-  const Vec3 lipLocal = (toTheRight ? holder.rightPoint : holder.leftPoint)->transform().local_position();
+  const Vec3 lipLocal =
+      (toTheRight ? holder.rightPoint : holder.leftPoint)->transform().local_position();
   const Vec2 lip{lipLocal.x * s.x, lipLocal.y * s.y};
   const Vec2 end = mouth - turned(lip, degrees);
   float reach = body.top;
   for (int k = 0; k <= 10; ++k) {
     const float n = static_cast<float>(k) / 10;
     const Vec2 at = point + (end - point) * n;
-    for (const Vec2 corner : {Vec2{-body.half_width, body.top}, Vec2{body.half_width, body.top},
-                              Vec2{-body.half_width, body.bottom}, Vec2{body.half_width, body.bottom}})
+    for (const Vec2 corner :
+         {Vec2{-body.half_width, body.top}, Vec2{body.half_width, body.top},
+          Vec2{-body.half_width, body.bottom}, Vec2{body.half_width, body.bottom}})
       reach = std::max(reach, at.y + turned(corner, degrees * n).y - point.y);
   }
   return reach;
@@ -321,7 +327,8 @@ void BottleLook::UpdateLiquid(const Bottle_Holder& holder) {
     if (k > 0) outline = LiquidCut::Above(outline, up, below);
     below = still ? height : LiquidCut::LevelFor(cavity_, up, area);
     if (outline.size() < 3 || band._Value() <= 0) continue;
-    const engine::Color colour = band.Renderer() ? band.Renderer()->color() : engine::Color::white();
+    const engine::Color colour =
+        band.Renderer() ? band.Renderer()->color() : engine::Color::white();
     const auto corner = [&](Vec2 p) {
       const float across = std::clamp(p.x / cavityWidth + 0.5f, 0.0f, 1.0f);
       return engine::FilledShape::Corner{p, colour, {u0 + (u1 - u0) * across, (v0 + v1) / 2}};
@@ -367,8 +374,10 @@ void BottleLook::UpdateStream(const Bottle_Holder& holder) {
   streamSprite.texture_coordinates(u0, v0, u1, v1);
   stream->texture = streamSprite.texture;
   const engine::Color colour = holder.waterLine->color();
-  const Vec2 world[4] = {{lip.x - wide / 2, lip.y}, {lip.x + wide / 2, lip.y},
-                         {lip.x + wide * 0.4f, floor}, {lip.x - wide * 0.4f, floor}};
+  const Vec2 world[4] = {{lip.x - wide / 2, lip.y},
+                         {lip.x + wide / 2, lip.y},
+                         {lip.x + wide * 0.4f, floor},
+                         {lip.x - wide * 0.4f, floor}};
   const float us[4] = {u0, u1, u1, u0};
   engine::FilledShape::Corner corners[4];
   for (int k = 0; k < 4; ++k) {

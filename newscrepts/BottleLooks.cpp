@@ -6,6 +6,7 @@
 void BottleLooks::late(engine::World& world) {
   for (const auto& e : world.entities()) {
     if (!e->alive() || !e->active_in_hierarchy()) continue;
-    if (const engine::Ref<BottleLook> look = e->get<BottleLook>(); look && look->enabled()) look->Refresh();
+    if (const engine::Ref<BottleLook> look = e->get<BottleLook>(); look && look->enabled())
+      look->Refresh();
   }
 }

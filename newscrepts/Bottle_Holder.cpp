@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/Errors.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/PourDecision.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "platform/AudioBackend.h"
 #include "platform/Camera.h"
-#include "base/Errors.h"
 #include "platform/Log.h"
 #include "platform/Quat.h"
 #include "platform/Transform.h"

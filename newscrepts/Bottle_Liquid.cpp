@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Entity.h"
 #include "base/Errors.h"
+#include "platform/Entity.h"
 #include "platform/Transform.h"
 
 void Bottle_Liquid::GId(std::int32_t n) {

@@ -9,7 +9,8 @@ namespace {
 
 engine::Ref<SoundManager> music_holder(const engine::World& world) {
   const engine::Ref<engine::Entity> holder = world.find("SoundManager");
-  const engine::Ref<SoundManager> manager = holder ? holder->get<SoundManager>() : engine::Ref<SoundManager>();
+  const engine::Ref<SoundManager> manager =
+      holder ? holder->get<SoundManager>() : engine::Ref<SoundManager>();
   if (!manager) engine::Log::info("There is no SoundManager with the music to switch");
   return manager;
 }

@@ -37,19 +37,21 @@ FlightPath::FlightPath(Vec2 from, Vec2 to, Body body, const std::vector<Bounds>&
                        const Bounds& room, float clearance) {
   const float ceiling = room.max().y;
   float cruise = std::max(from.y, to.y);
-  for (const Bounds& o : obstacles) cruise = std::max(cruise, o.max().y - body.bottom + 2 * clearance);
+  for (const Bounds& o : obstacles)
+    cruise = std::max(cruise, o.max().y - body.bottom + 2 * clearance);
   cruise = std::max(std::min(cruise, ceiling), std::max(from.y, to.y));
 
   std::vector<float> xs{from.x, to.x};
   for (const Bounds& o : obstacles)
-    for (const float x : {o.min().x - body.half_width - 2 * clearance,
-                          o.max().x + body.half_width + 2 * clearance})
+    for (const float x :
+         {o.min().x - body.half_width - 2 * clearance, o.max().x + body.half_width + 2 * clearance})
       if (x >= room.min().x && x <= room.max().x) xs.push_back(x);
   // Lanes just above and just below every bottle: a bottle in a lower row may have to dip
   // under its own row to get out of it.
   std::vector<float> ys{from.y, to.y, cruise};
   for (const Bounds& o : obstacles)
-    for (const float y : {o.max().y - body.bottom + 2 * clearance, o.min().y - body.top - 2 * clearance})
+    for (const float y :
+         {o.max().y - body.bottom + 2 * clearance, o.min().y - body.top - 2 * clearance})
       if (y >= room.min().y && y <= room.max().y) ys.push_back(y);
   const std::size_t nx = xs.size(), ny = ys.size(), n = nx * ny;
   const auto at = [&](std::size_t node) { return Vec2{xs[node % nx], ys[node / nx]}; };
@@ -94,7 +96,8 @@ Vec2 FlightPath::At(float fraction) const {
   float left = std::clamp(fraction, 0.0f, 1.0f) * length_;
   for (std::size_t k = 1; k < points_.size(); ++k) {
     const float run = Vec2::distance(points_[k - 1], points_[k]);
-    if (left <= run && run > 0) return points_[k - 1] + (points_[k] - points_[k - 1]) * (left / run);
+    if (left <= run && run > 0)
+      return points_[k - 1] + (points_[k] - points_[k - 1]) * (left / run);
     left -= run;
   }
   return points_.back();

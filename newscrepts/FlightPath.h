@@ -20,8 +20,9 @@ class FlightPath {
   FlightPath() = default;
   // `obstacles` are the boxes of the other bottles; `room` is where the origin may go (to
   // stay in view); `clearance` is the room kept around every obstacle.
-  FlightPath(engine::Vec2 from, engine::Vec2 to, Body body, const std::vector<engine::Bounds>& obstacles,
-             const engine::Bounds& room, float clearance);
+  FlightPath(engine::Vec2 from, engine::Vec2 to, Body body,
+             const std::vector<engine::Bounds>& obstacles, const engine::Bounds& room,
+             float clearance);
 
   // The point `fraction` (0 to 1) of the way along.
   engine::Vec2 At(float fraction) const;

@@ -19,7 +19,9 @@ void GameManager::LoadGame(const ::LoadGameData& _data, bool _showLoading,
   LoadScene("Main", _showLoading, _LLoadingScreenSpeed);
 }
 
-std::int32_t GameManager::TOTAL_GAME_COUNT() { return Ppref_Manager::GetInt("TOTAL_GAME_COUNT", 0); }
+std::int32_t GameManager::TOTAL_GAME_COUNT() {
+  return Ppref_Manager::GetInt("TOTAL_GAME_COUNT", 0);
+}
 
 void GameManager::TOTAL_GAME_COUNT(std::int32_t count) {
   Ppref_Manager::SetInt("TOTAL_GAME_COUNT", count);

@@ -1,7 +1,6 @@
 #include "newscrepts/LevelFileLoader.h"
 
-LevelFileLoader::LevelFileLoader(int capacity, int paletteSize)
-    : reader_(capacity, paletteSize) {}
+LevelFileLoader::LevelFileLoader(int capacity, int paletteSize) : reader_(capacity, paletteSize) {}
 
 std::string LevelFileLoader::FileNameOf(GameMode mode) {
   return "levels/" + GameModeName(mode) + ".json";

@@ -19,8 +19,8 @@
 #include "platform/Log.h"
 #include "platform/PointQuery.h"
 #include "platform/Screen.h"
-#include "platform/UiSystem.h"
 #include "platform/Transform.h"
+#include "platform/UiSystem.h"
 #include "platform/World.h"
 
 using engine::Ref;
@@ -104,7 +104,8 @@ std::vector<Vec2> Level_Manager::PositionsForHolders(int count, float& expectWid
     const Vec3 first = P - R * (static_cast<float>(count - 1) / 3.0f * d) - U;
     expectWidth = std::max(expectWidth, d * static_cast<float>(count));
     fit_height(_minOneRowHeight);
-    for (int k = 0; k < count; ++k) positions.push_back({first.x + d * static_cast<float>(k), first.y});
+    for (int k = 0; k < count; ++k)
+      positions.push_back({first.x + d * static_cast<float>(k), first.y});
     return positions;
   }
   const int c = (count + 1) / 2;
@@ -115,7 +116,8 @@ std::vector<Vec2> Level_Manager::PositionsForHolders(int count, float& expectWid
   const Vec3 top = P + U * (H / 6) - R * (static_cast<float>(c - 1) * 0.5f * d) - U;
   const Vec3 low = P - U * (H / 6) - R * (static_cast<float>(count - c - 1) * 0.5f * d) - U;
   for (int k = 0; k < c; ++k) positions.push_back({top.x + d * static_cast<float>(k), top.y});
-  for (int k = 0; k < count - c; ++k) positions.push_back({low.x + d * static_cast<float>(k), low.y});
+  for (int k = 0; k < count - c; ++k)
+    positions.push_back({low.x + d * static_cast<float>(k), low.y});
   return positions;
 }
 
@@ -125,7 +127,8 @@ void Level_Manager::on_frame() {
   if (engine::UiSystem::pointer_over_ui() || UIShared_Manager::ModalOpen()) return;
   const Vec3 at = _camera->screen_to_world(engine::Input::pointer_position());
   const Ref<engine::BoxArea> area = engine::PointQuery::at({at.x, at.y});
-  const Ref<Bottle_Holder> holder = area ? area->entity().get<Bottle_Holder>() : Ref<Bottle_Holder>{};
+  const Ref<Bottle_Holder> holder =
+      area ? area->entity().get<Bottle_Holder>() : Ref<Bottle_Holder>{};
   if (holder)
     OnClickHolder(*holder);
   else

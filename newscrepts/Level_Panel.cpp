@@ -54,7 +54,8 @@ void Level_Panel::ShowRowsInView() {
   int first = 0;
   int shown = count;
   const engine::Ref<engine::UiGridLayout> grid =
-      _content ? _content->entity().get<engine::UiGridLayout>() : engine::Ref<engine::UiGridLayout>();
+      _content ? _content->entity().get<engine::UiGridLayout>()
+               : engine::Ref<engine::UiGridLayout>();
   if (grid) {
     const int columns = std::max(1, grid->columns);
     const float step = grid->cell.y + grid->spacing.y;

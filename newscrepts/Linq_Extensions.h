@@ -135,9 +135,9 @@ class Linq_Extensions {
   // Takes the first element equal to `item1` out of `list1` and returns it, or returns the
   // default value when there is none. For a list of int an int argument is always an index.
   template <class List>
-    requires(!std::same_as<linq_detail::element_t<List>, int>)
-  static linq_detail::element_t<List> _GetAndRemove(
-      List&& list1, const std::type_identity_t<linq_detail::element_t<List>>& item1) {
+  requires(!std::same_as<linq_detail::element_t<List>, int>) static linq_detail::element_t<
+      List> _GetAndRemove(List&& list1,
+                          const std::type_identity_t<linq_detail::element_t<List>>& item1) {
     auto& list = linq_detail::present(list1, "the list");
     const auto found = std::ranges::find(list, item1);
     return _GetAndRemove(list, found == list.end() ? -1 : static_cast<int>(found - list.begin()));

@@ -22,11 +22,13 @@ std::vector<Vec2> LiquidCut::Cavity(float width, float height, float radius) {
   // Down the left wall, round the bottom, up the right wall: counter-clockwise.
   outline.push_back({-half, height});
   for (int k = 0; k <= kCornerSteps; ++k) {
-    const float a = std::numbers::pi_v<float> * (1.0f + 0.5f * static_cast<float>(k) / kCornerSteps);
+    const float a =
+        std::numbers::pi_v<float> * (1.0f + 0.5f * static_cast<float>(k) / kCornerSteps);
     outline.push_back({-half + r + r * std::cos(a), r + r * std::sin(a)});
   }
   for (int k = 0; k <= kCornerSteps; ++k) {
-    const float a = std::numbers::pi_v<float> * (1.5f + 0.5f * static_cast<float>(k) / kCornerSteps);
+    const float a =
+        std::numbers::pi_v<float> * (1.5f + 0.5f * static_cast<float>(k) / kCornerSteps);
     outline.push_back({half - r + r * std::cos(a), r + r * std::sin(a)});
   }
   outline.push_back({half, height});

@@ -17,15 +17,15 @@ void ParSearch::Start(rules::Board board) {
   Cancel();
   answer_.reset();
   cancel_ = std::make_shared<std::atomic<bool>>(false);
-  running_ = std::async(std::launch::async, [board = std::move(board), cancel = cancel_]()
-                                                -> std::optional<int> {
-    rules::SolverOptions options;
-    options.max_states = kMaxStates;
-    options.cancel = cancel.get();
-    const rules::SolveResult result = rules::Solver(options).solve(board);
-    if (result.solved() && result.proven_fewest) return result.pours();
-    return std::nullopt;
-  });
+  running_ = std::async(std::launch::async,
+                        [board = std::move(board), cancel = cancel_]() -> std::optional<int> {
+                          rules::SolverOptions options;
+                          options.max_states = kMaxStates;
+                          options.cancel = cancel.get();
+                          const rules::SolveResult result = rules::Solver(options).solve(board);
+                          if (result.solved() && result.proven_fewest) return result.pours();
+                          return std::nullopt;
+                        });
 }
 
 std::optional<int> ParSearch::Wait() {

@@ -1,7 +1,7 @@
 #include "newscrepts/Pop_Panel.h"
 
-#include "platform/Entity.h"
 #include "base/Errors.h"
+#include "platform/Entity.h"
 
 void Pop_Panel::MViewModel(const ViewModel& v) {
   if (v.Buttons1.size() > _buttons.size()) throw engine::GameError("Too Many Buttons");

@@ -72,8 +72,9 @@ const std::vector<Level>* Res_Manager::LevelsOf(GameMode m) {
   const std::vector<Level>* levels = Find(m);
   if (levels) return levels;
   if (!Instance()) {
-    engine::Log::error("There is no level catalogue yet; a Res_Manager must be created in the "
-                       "first scene");
+    engine::Log::error(
+        "There is no level catalogue yet; a Res_Manager must be created in the "
+        "first scene");
   } else {
     engine::Log::error(GameModeName(m) + " has no levels: its level file was missing or " +
                        "refused at start-up; ask Res_Manager::ModeAvailable before offering it");

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "newscrepts/Level_Manager.h"
 #include "base/JsonError.h"
+#include "newscrepts/Level_Manager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
@@ -124,7 +124,8 @@ void ResumeStore::Resume(Level_Manager& board, const SavedBoard& saved) {
   const auto& holders = board.Holders();
   std::vector<Level_Manager::MoveData> history;
   if (holders.size() == saved.bottles.size()) {
-    for (std::size_t k = 0; k < holders.size(); ++k) holders[k]->RestoreBands(bands_of(saved.bottles[k]));
+    for (std::size_t k = 0; k < holders.size(); ++k)
+      holders[k]->RestoreBands(bands_of(saved.bottles[k]));
     for (const SavedBoard::Pour& pour : saved.undo) {
       Level_Manager::MoveData move;
       move.FromHolder = holders[static_cast<std::size_t>(pour.move.from)];

@@ -120,8 +120,8 @@ Routine SSimple_Coroutine::MoveTowardsEnumerator(float start1, float end1,
 }
 
 Routine SSimple_Coroutine::MoveTowardsAngleEnumerator(float start1, float ee1,
-                                                      NumberReport onCallOnFrame,
-                                                      Action _Finished1, float s1) {
+                                                      NumberReport onCallOnFrame, Action _Finished1,
+                                                      float s1) {
   return _Tween(start1, ee1, std::move(onCallOnFrame), std::move(_Finished1), [ee1, s1](float c) {
     const float x = ee1 - c;
     const float r = std::clamp(x - std::floor(x / 360.0f) * 360.0f, 0.0f, 360.0f);

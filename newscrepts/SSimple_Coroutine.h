@@ -71,8 +71,7 @@ class SSimple_Coroutine : public engine::Component {
 
   // A new runner on `goo`, or on a new entity "SimpleCoroutine" of its own when `goo` is empty
   // or destroyed. Adding to `goo` always adds another runner.
-  static engine::Ref<SSimple_Coroutine> Create(engine::Ref<engine::Entity> goo,
-                                               bool autoDestruct1);
+  static engine::Ref<SSimple_Coroutine> Create(engine::Ref<engine::Entity> goo, bool autoDestruct1);
 
   // The runner operations: each starts the matching routine on this runner, with the end
   // callback followed by this runner's finishing step (auto-destruct). The id is empty when
@@ -81,9 +80,8 @@ class SSimple_Coroutine : public engine::Component {
                                                 Action onFinished1);
   engine::RoutineId _Delay(float delay1, Action onFinished1);
   engine::RoutineId _WaitUntil(Predicate condition1, Action action1);
-  engine::RoutineId _LerpNormalized(NumberReport onCallOnFrame, Action onFinished,
-                                    float lerpSpeed, float startNormalized,
-                                    float targetNormalized);
+  engine::RoutineId _LerpNormalized(NumberReport onCallOnFrame, Action onFinished, float lerpSpeed,
+                                    float startNormalized, float targetNormalized);
   engine::RoutineId Coroutine(engine::Routine routine, Action completed1);
   engine::RoutineId MoveTowards(float start1, float end1, NumberReport onCallOnFrame1,
                                 Action onFinished1, SpeedFunction speed1);

@@ -52,20 +52,25 @@ std::map<std::int32_t, int> colour_totals(const std::vector<Units>& bottles) {
   return totals;
 }
 
-bool fits(const Units& bottle, int capacity) {
-  return static_cast<int>(bottle.size()) <= capacity;
-}
+bool fits(const Units& bottle, int capacity) { return static_cast<int>(bottle.size()) <= capacity; }
 
 }  // namespace
 
 std::string SavedBoard::ToText() const {
   Json pours = Json::array();
   for (const Pour& p : undo)
-    pours.push_back({{"from", p.move.from}, {"to", p.move.to}, {"colour", p.colour},
-                     {"amount", p.amount}, {"fromBefore", p.fromBefore}, {"toBefore", p.toBefore}});
-  const Json record = {{"version", kVersion},     {"mode", GameModeName(mode)},
-                       {"level", level},          {"fingerprint", fingerprint},
-                       {"extraBottle", extraBottle}, {"bottles", bottles},
+    pours.push_back({{"from", p.move.from},
+                     {"to", p.move.to},
+                     {"colour", p.colour},
+                     {"amount", p.amount},
+                     {"fromBefore", p.fromBefore},
+                     {"toBefore", p.toBefore}});
+  const Json record = {{"version", kVersion},
+                       {"mode", GameModeName(mode)},
+                       {"level", level},
+                       {"fingerprint", fingerprint},
+                       {"extraBottle", extraBottle},
+                       {"bottles", bottles},
                        {"undo", pours}};
   return record.dump();
 }
@@ -88,7 +93,8 @@ SavedBoard SavedBoard::FromText(std::string_view text, const std::string& source
   const auto known = std::find_if(AllGameModes.begin(), AllGameModes.end(),
                                   [&](GameMode m) { return GameModeName(m) == name; });
   if (known == AllGameModes.end())
-    throw engine::JsonError::mismatch(source, "mode", "mode is \"" + name + "\"; expected Easy, Normal or Hard");
+    throw engine::JsonError::mismatch(source, "mode",
+                                      "mode is \"" + name + "\"; expected Easy, Normal or Hard");
   board.mode = *known;
   board.level = required("level").as_int32();
   board.fingerprint = required("fingerprint").as_string();
@@ -137,8 +143,8 @@ std::string SavedBoard::Misfit(const ::Level& level, int capacity) const {
   };
   for (auto pour = undo.rbegin(); pour != undo.rend(); ++pour) {
     const rules::Move m = pour->move;
-    if (!on_board(m.from) || !on_board(m.to) || m.from == m.to || !fits(pour->fromBefore, capacity) ||
-        !fits(pour->toBefore, capacity))
+    if (!on_board(m.from) || !on_board(m.to) || m.from == m.to ||
+        !fits(pour->fromBefore, capacity) || !fits(pour->toBefore, capacity))
       return "its undo history names pours the board cannot have made";
     earlier[static_cast<std::size_t>(m.from)] = pour->fromBefore;
     earlier[static_cast<std::size_t>(m.to)] = pour->toBefore;

@@ -20,9 +20,9 @@ void ScreenReFill::Screenshow() {
   if (!cam) cam = engine::Camera::main();
   if (!cam || !render) return;
   const engine::Bounds own = render->local_bounds();
-  const float factor = CoverFactor(cam->orthographic_size(), static_cast<float>(engine::Screen::width()),
-                                   static_cast<float>(engine::Screen::height()), own.extents.x,
-                                   own.extents.y);
+  const float factor =
+      CoverFactor(cam->orthographic_size(), static_cast<float>(engine::Screen::width()),
+                  static_cast<float>(engine::Screen::height()), own.extents.x, own.extents.y);
   // Nothing to fit (no screen yet, an empty sprite): the last good scale stays.
   if (factor > 0) transform().set_local_scale({factor, factor, factor});
 }

@@ -38,8 +38,9 @@ void Show_Hid::Show1(bool animate, Completed completed) {
 
 void Show_Hid::Hide1(bool anim, Completed completed1) {
   if (!Showing1()) throw engine::InvalidOperation();
-  Switch(Show_State::_HideAnimation2, anim, HIDEHASH1, 0.1f,
-         [completed1 = std::move(completed1)](Show_Hid& panel) { panel.HideCompleted(completed1); });
+  Switch(
+      Show_State::_HideAnimation2, anim, HIDEHASH1, 0.1f,
+      [completed1 = std::move(completed1)](Show_Hid& panel) { panel.HideCompleted(completed1); });
 }
 
 void Show_Hid::Switch(Show_State during, bool animate, std::int32_t hash, float until,

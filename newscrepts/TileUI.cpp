@@ -9,7 +9,8 @@ void TileUI::MViewModel(const ViewModel& v) {
   if (_lockMark) _lockMark->set_active(v.Locked);
   if (_starRow) _starRow->set_active(v.Completed && v.Stars > 0);
   for (std::size_t k = 0; k < _stars.size(); ++k)
-    if (_stars[k]) _stars[k]->color = static_cast<std::int32_t>(k) < v.Stars ? _starEarned : _starMissing;
+    if (_stars[k])
+      _stars[k]->color = static_cast<std::int32_t>(k) < v.Stars ? _starEarned : _starMissing;
   _mViewModel = v;
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "settings/BuildSettings.h"
 #include "platform/Entity.h"
 #include "platform/UrlOpener.h"
+#include "settings/BuildSettings.h"
 
 void buttoManager::on_start() {
   SetShown(button1, true);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "settings/BuildSettings.h"
 #include "newscrepts/SetBool.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/UrlOpener.h"
+#include "settings/BuildSettings.h"
 
 namespace {
 

@@ -78,7 +78,9 @@ class AdService : public System {
   void load_rewarded(const std::string& unit) { load(AdFormat::Rewarded, unit); }
   void load_app_open(const std::string& unit) { load(AdFormat::AppOpen, unit); }
   // True only when a loaded advertisement of that unit can be shown now.
-  bool interstitial_ready(const std::string& unit) const { return ready(AdFormat::Interstitial, unit); }
+  bool interstitial_ready(const std::string& unit) const {
+    return ready(AdFormat::Interstitial, unit);
+  }
   bool rewarded_ready(const std::string& unit) const { return ready(AdFormat::Rewarded, unit); }
   bool app_open_ready(const std::string& unit) const { return ready(AdFormat::AppOpen, unit); }
   // Shows the loaded advertisement; placement and custom data may be empty.

@@ -16,7 +16,17 @@ struct ScreenRect {
   bool operator==(const ScreenRect&) const = default;
 };
 
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class TextAlign {
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight
+};
 
 // A textured quadrilateral in screen pixels. The corners map to the texture region's
 // top-left, top-right, bottom-right and bottom-left, so any rotation or scale is possible.

@@ -37,8 +37,7 @@ class Entity : public Lifetime {
 
   // Adds a component; its hooks run at once when the entity is active.
   template <class T, class... Args>
-    requires std::is_base_of_v<Component, T>
-  T& add(Args&&... args) {
+  requires std::is_base_of_v<Component, T> T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
     attach(std::move(owned));

@@ -49,7 +49,8 @@ class Event {
     state_->handlers.push_back({id, std::make_shared<Handler>(std::move(handler))});
     std::weak_ptr<State> weak = state_;
     return Subscription([weak, id] {
-      if (auto s = weak.lock()) std::erase_if(s->handlers, [id](const Entry& e) { return e.id == id; });
+      if (auto s = weak.lock())
+        std::erase_if(s->handlers, [id](const Entry& e) { return e.id == id; });
     });
   }
 

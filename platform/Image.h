@@ -23,9 +23,7 @@ struct Image {
   std::uint8_t alpha(int x, int y) const { return pixel(x, y)[3]; }
 
  private:
-  std::size_t offset(int x, int y) const {
-    return (static_cast<std::size_t>(y) * width + x) * 4;
-  }
+  std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * 4; }
 };
 
 }  // namespace engine

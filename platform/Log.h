@@ -44,7 +44,8 @@ class Log {
   static void set_capture(bool on);
   // Appends every later line to `file`, starting it over once it would pass `rotate_at`
   // bytes. When the file cannot be opened this says so in one warning and returns false.
-  static bool write_to_file(const std::filesystem::path& file, std::uintmax_t rotate_at = kRotateBytes);
+  static bool write_to_file(const std::filesystem::path& file,
+                            std::uintmax_t rotate_at = kRotateBytes);
   // Closes the log file; later lines go to the capture and the terminal only.
   static void close_file();
 

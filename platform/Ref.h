@@ -45,10 +45,8 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
 
   template <class U>
-    requires std::is_convertible_v<T*, U*>
-  operator Ref<U>() const {
-    return Ref<U>(ptr_, token_);
-  }
+  requires std::is_convertible_v<T*, U*>
+  operator Ref<U>() const { return Ref<U>(ptr_, token_); }
   // The same object seen as U, or empty when it is not a U.
   template <class U>
   Ref<U> as() const {

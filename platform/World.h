@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/RoutineScheduler.h"
 #include "platform/Entity.h"
+#include "platform/RoutineScheduler.h"
 #include "platform/System.h"
 #include "platform/Template.h"
 #include "platform/Time.h"

@@ -162,7 +162,8 @@ GeneratedLevel Generator::make(int index, const Seen& seen, int previous_par) co
   const LevelShape level_shape = shape(index);
   // Only the count of states limits the search, as it did before the solver had a memory
   // bound, so that the same settings still make the same levels.
-  const Solver solver({.max_states = kSolverStates, .max_bytes = std::numeric_limits<std::size_t>::max()});
+  const Solver solver(
+      {.max_states = kSolverStates, .max_bytes = std::numeric_limits<std::size_t>::max()});
   RandomStream random(settings_.seed, static_cast<std::uint64_t>(index));
   std::optional<GeneratedLevel> best;
   int choices = 0;
@@ -188,15 +189,14 @@ GeneratedLevel Generator::make(int index, const Seen& seen, int previous_par) co
     }
   }
   if (!best) {
-    const std::string pars = previous_par == 0
-                                 ? "any par"
-                                 : "par " + std::to_string(previous_par) + " to " +
-                                       std::to_string(previous_par + kMostRise);
+    const std::string pars = previous_par == 0 ? "any par"
+                                               : "par " + std::to_string(previous_par) + " to " +
+                                                     std::to_string(previous_par + kMostRise);
     throw std::runtime_error("level " + std::to_string(index + 1) + ": no winnable level of " +
                              counted(level_shape.colours, "colour") + ", " +
                              counted(level_shape.empties, "empty bottle") + " and " +
-                             counted(level_shape.scramble, "exchange") + " with " + pars +
-                             " in " + std::to_string(kAttempts) + " candidates");
+                             counted(level_shape.scramble, "exchange") + " with " + pars + " in " +
+                             std::to_string(kAttempts) + " candidates");
   }
   return std::move(*best);
 }

@@ -79,11 +79,13 @@ void LevelChecks::check_something_to_sort(const LevelMap& map, LevelReport& repo
   const Board board = Board::from_level(map, capacity_);
   const bool dry = std::ranges::all_of(board.columns(), &Column::empty);
   if (dry) {
-    report.Add("no bottle holds liquid, so the level could never end; expected at least one "
-               "unit outside the extra bottle's column");
+    report.Add(
+        "no bottle holds liquid, so the level could never end; expected at least one "
+        "unit outside the extra bottle's column");
   } else if (board.is_won()) {
-    report.Add("the level is won before the first pour (each bottle holds one colour and no "
-               "colour is in two bottles), so it could never end; expected a board to sort");
+    report.Add(
+        "the level is won before the first pour (each bottle holds one colour and no "
+        "colour is in two bottles), so it could never end; expected a board to sort");
   }
 }
 

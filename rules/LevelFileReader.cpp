@@ -9,8 +9,7 @@ namespace rules {
 LevelFileReader::LevelFileReader(int capacity, int palette_size)
     : checks_(capacity, palette_size) {}
 
-LevelFileContents LevelFileReader::read(const std::string& file_name,
-                                        std::string_view text) const {
+LevelFileContents LevelFileReader::read(const std::string& file_name, std::string_view text) const {
   LevelFileContents result;
   std::vector<FileLevel> levels;
   std::optional<engine::JsonValue> root;
@@ -72,8 +71,8 @@ FileLevel LevelFileReader::read_level(const engine::JsonValue& item, LevelReport
 }
 
 void LevelFileReader::check_number(const engine::JsonObject& object, LevelReport& report) {
-  const std::string expected = "; expected " + std::to_string(report.Number()) +
-                               ", the level's position in \"levels\"";
+  const std::string expected =
+      "; expected " + std::to_string(report.Number()) + ", the level's position in \"levels\"";
   try {
     std::optional<std::int32_t> no;
     if (!object.fill("no", no)) {
@@ -87,7 +86,7 @@ void LevelFileReader::check_number(const engine::JsonObject& object, LevelReport
 }
 
 std::optional<int> LevelFileReader::read_par(const engine::JsonObject& object,
-                                            LevelReport& report) {
+                                             LevelReport& report) {
   try {
     std::optional<std::int32_t> par;
     if (object.fill("par", par) && *par < 0) {
@@ -101,8 +100,8 @@ std::optional<int> LevelFileReader::read_par(const engine::JsonObject& object,
   }
 }
 
-Column LevelFileReader::read_column(const engine::JsonValue& item, std::size_t column,
-                                    bool& listed, LevelReport& report) const {
+Column LevelFileReader::read_column(const engine::JsonValue& item, std::size_t column, bool& listed,
+                                    LevelReport& report) const {
   std::optional<std::vector<std::int32_t>> values;
   try {
     item.as_object().fill("values", values);

@@ -115,9 +115,9 @@ bool Search::out_of_budget(std::size_t expansions, Clock::time_point start) cons
 bool Search::over_bytes() const {
   // One expansion adds at most a pour per pair of bottles.
   const std::size_t more = root_.size() * root_.size();
-  const std::size_t peak = held_bytes() + std::max({table_.extra_bytes(more),
-                                                    growth::extra_bytes(nodes_, more),
-                                                    open_.extra_bytes(more)});
+  const std::size_t peak =
+      held_bytes() + std::max({table_.extra_bytes(more), growth::extra_bytes(nodes_, more),
+                               open_.extra_bytes(more)});
   return peak > options_.max_bytes;
 }
 
@@ -203,15 +203,19 @@ void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {
   const std::uint32_t hash = table_.encode_pour(current_fields_, from, to, table_.squeeze(source),
                                                 table_.squeeze(target), key);
   table_.prefetch(hash);
-  staged_.push_back({hash, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                     estimate});
+  staged_.push_back(
+      {hash, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), estimate});
 }
 
-bool Search::visit(std::uint32_t parent, const Staged& staged,
-                   std::span<const std::uint64_t> key, int depth) {
+bool Search::visit(std::uint32_t parent, const Staged& staged, std::span<const std::uint64_t> key,
+                   int depth) {
   const auto [child, added] = table_.insert_key(key, staged.hash);
-  const Node node{parent, staged.from, staged.to, static_cast<std::uint16_t>(depth),
-                  static_cast<std::uint16_t>(staged.estimate), false};
+  const Node node{parent,
+                  staged.from,
+                  staged.to,
+                  static_cast<std::uint16_t>(depth),
+                  static_cast<std::uint16_t>(staged.estimate),
+                  false};
   if (added) {
     nodes_.push_back(node);
   } else if (!nodes_[child].expanded && depth < nodes_[child].depth) {
@@ -244,8 +248,7 @@ std::vector<Move> Search::moves_to(std::uint32_t goal) const {
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return actual[a] < actual[b]; });
     const Move move{order[nodes_[n].from], order[nodes_[n].to]};
-    const int amount = packed::pour_amount(actual[move.from], actual[move.to],
-                                                board_.capacity());
+    const int amount = packed::pour_amount(actual[move.from], actual[move.to], board_.capacity());
     packed::pour(actual[move.from], actual[move.to], amount);
     moves.push_back(move);
   }

@@ -16,7 +16,8 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
       slots_(1024, Slot{0, 0}),
       scratch_(std::max<std::size_t>(words_, 1)) {
   words_ = scratch_.size();
-  keys_per_block_ = std::max<std::size_t>(1, (std::size_t{64} << 10) / (words_ * sizeof(std::uint64_t)));
+  keys_per_block_ =
+      std::max<std::size_t>(1, (std::size_t{64} << 10) / (words_ * sizeof(std::uint64_t)));
 }
 
 namespace {
@@ -179,7 +180,8 @@ std::size_t StateTable::extra_bytes(std::size_t more) const {
   while (slots < slots_needed) slots *= 2;
   const std::size_t slot_bytes = slots > slots_.size() ? slots * sizeof(Slot) : 0;
   // New keys take whole blocks of their own, held at once, and the list of blocks may grow.
-  const std::size_t blocks = (count_ % keys_per_block_ + more + keys_per_block_ - 1) / keys_per_block_;
+  const std::size_t blocks =
+      (count_ % keys_per_block_ + more + keys_per_block_ - 1) / keys_per_block_;
   const std::size_t key_bytes = blocks * keys_per_block_ * words_ * sizeof(std::uint64_t) +
                                 growth::extra_bytes(blocks_, blocks);
   return std::max(key_bytes, slot_bytes);

@@ -30,8 +30,8 @@ class StateTable {
   std::uint32_t encode(std::span<const std::uint64_t> fields, std::span<std::uint64_t> key) const;
   // The key of sorted `fields` once a pour has made the bottles at `from` and `to`
   // `source` and `target`, in sorted order again; the same as `encode` of that state.
-  std::uint32_t encode_pour(std::span<const std::uint64_t> fields, std::size_t from,
-                            std::size_t to, std::uint64_t source, std::uint64_t target,
+  std::uint32_t encode_pour(std::span<const std::uint64_t> fields, std::size_t from, std::size_t to,
+                            std::uint64_t source, std::uint64_t target,
                             std::span<std::uint64_t> key) const;
   void prefetch(std::uint32_t hash) const;
   std::pair<std::uint32_t, bool> insert_key(std::span<const std::uint64_t> key, std::uint32_t hash);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/AssetError.h"
 #include "base/JsonMapper.h"
+#include "platform/AssetError.h"
 #include "platform/Log.h"
 #include "platform/TextAsset.h"
 #include "platform/UrlOpener.h"
@@ -71,7 +71,8 @@ class Reader {
   // The number under `key`, when it lies in [low, high]; nothing when it is absent, or
   // with one line when it is something else.
   std::optional<double> number(const engine::JsonObject& parent, const std::string& key, double low,
-                               double high, const std::string& expected, const std::string& consequence) {
+                               double high, const std::string& expected,
+                               const std::string& consequence) {
     const std::optional<engine::JsonValue> v = parent.find(key);
     if (!v) return std::nullopt;
     double out = 0;
@@ -121,8 +122,9 @@ BuildSettings BuildSettings::read(std::string_view text, const std::string& sour
     return out;
   }
 
-  const auto key = reader.text(*root, "", "sdk_key", [](std::string_view t) { return SdkKey::well_formed(t); },
-                               "86 letters, digits and underscores", kAdsOff);
+  const auto key = reader.text(
+      *root, "", "sdk_key", [](std::string_view t) { return SdkKey::well_formed(t); },
+      "86 letters, digits and underscores", kAdsOff);
   const auto user = reader.text(*root, "", "user_id", printable_line,
                                 "one word of printable characters", kAdsOff);
   bool units_sound = false;
@@ -144,7 +146,8 @@ BuildSettings BuildSettings::read(std::string_view text, const std::string& sour
   if (const auto store = reader.object(*root, "store", "the store links are off")) {
     const auto link = [&](const std::string& name) {
       return reader
-          .text(*store, "store.", name, engine::UrlOpener::acceptable, "an https:// address", kLinkOff)
+          .text(*store, "store.", name, engine::UrlOpener::acceptable, "an https:// address",
+                kLinkOff)
           .value_or("");
     };
     out.store_.own_page = link("own_page");

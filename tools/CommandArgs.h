@@ -31,8 +31,9 @@ class CommandArgs {
     const char* end = text->data() + text->size();
     const auto [stop, error] = std::from_chars(text->data(), end, result);
     if (error != std::errc{} || stop != end || result < min || result > max) {
-      throw UsageError(name + " is \"" + engine::excerpt(*text) + "\"; expected a whole number from " +
-                       std::to_string(min) + " to " + std::to_string(max));
+      throw UsageError(name + " is \"" + engine::excerpt(*text) +
+                       "\"; expected a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max));
     }
     return result;
   }

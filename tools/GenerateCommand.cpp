@@ -49,7 +49,8 @@ const char* GenerateCommand::usage() {
 
 int GenerateCommand::run(const std::vector<std::string>& arguments, const CommandStreams& io) {
   const CommandArgs args(arguments, {}, {"--mode", "--config", "--out", "--seed"});
-  if (!args.positionals().empty()) throw UsageError("unexpected argument " + engine::excerpt(args.positionals()[0]));
+  if (!args.positionals().empty())
+    throw UsageError("unexpected argument " + engine::excerpt(args.positionals()[0]));
   const std::string config_path = args.value("--config").value_or("levels/generator.json");
   // Read before the config, so a bad seed is a bad argument whatever the config holds.
   const std::uint64_t seed =

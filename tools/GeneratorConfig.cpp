@@ -63,12 +63,12 @@ class Reader {
   // At most `max`: the generator takes time in proportion to these, so a slip of the finger
   // must not set it working for days.
   std::int32_t at_most(std::int32_t value, const std::string& key, std::int32_t max) const {
-    if (value > max) fail(key, "expected at most " + std::to_string(max) + ", got " + std::to_string(value));
+    if (value > max)
+      fail(key, "expected at most " + std::to_string(max) + ", got " + std::to_string(value));
     return value;
   }
 
-  rules::IntRange pair(const Json& object, const std::string& key,
-                              std::string_view name) const {
+  rules::IntRange pair(const Json& object, const std::string& key, std::string_view name) const {
     const std::string at = key + "." + std::string(name);
     const Json& value = member(object, key, std::string(name));
     require_object(value, at);
@@ -116,13 +116,13 @@ GeneratorConfig GeneratorConfig::parse(const std::string& path, std::string_view
   if (!root.is_object()) reader.fail("", "expected an object of modes, got " + shown(root));
   GeneratorConfig config;
   for (const auto& [name, object] : root.items()) {
-    const bool known = std::ranges::any_of(
-        rules::kModeNames, [&](std::string_view mode) { return mode == name; });
+    const bool known =
+        std::ranges::any_of(rules::kModeNames, [&](std::string_view mode) { return mode == name; });
     if (!known) reader.fail(name, "not a mode (expected Easy, Normal or Hard)");
     reader.require_object(object, name);
-    reader.only_keys(object, name,
-                     {"seed", Keys::kColoursKey, Keys::kEmptiesKey,
-                      Keys::kScrambleKey, Keys::kCountKey});
+    reader.only_keys(
+        object, name,
+        {"seed", Keys::kColoursKey, Keys::kEmptiesKey, Keys::kScrambleKey, Keys::kCountKey});
     Mode mode;
     mode.settings.seed = reader.seed(object, name);
     mode.settings.colours = reader.pair(object, name, Keys::kColoursKey);
@@ -132,9 +132,9 @@ GeneratorConfig GeneratorConfig::parse(const std::string& path, std::string_view
     reader.at_most(mode.settings.scramble.x, swaps + ".x", kMaxExchanges);
     reader.at_most(mode.settings.scramble.y, swaps + ".y", kMaxExchanges);
     const std::string count(Keys::kCountKey);
-    mode.settings.count = reader.at_most(
-        reader.integer(reader.member(object, name, count), name + "." + count), name + "." + count,
-        kMaxLevels);
+    mode.settings.count =
+        reader.at_most(reader.integer(reader.member(object, name, count), name + "." + count),
+                       name + "." + count, kMaxLevels);
     // The generator knows which values can make levels; its message starts with the
     // setting at fault.
     try {

@@ -72,7 +72,8 @@ int LevelsCommand::run(const std::vector<std::string>& args, std::ostream& out,
   const auto command =
       std::ranges::find_if(kCommands, [&](const Command& c) { return name == c.name; });
   if (command == kCommands.end()) {
-    err << "decant-levels: unknown command \"" << engine::excerpt(name) << "\" (see decant-levels --help)\n";
+    err << "decant-levels: unknown command \"" << engine::excerpt(name)
+        << "\" (see decant-levels --help)\n";
     return 2;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -138,9 +138,9 @@ int SolveCommand::run(const std::vector<std::string>& arguments, const CommandSt
   options.quick = args.has("--quick");
   options.max_states =
       args.number<std::size_t>("--max-states", options.max_states, 1, 1'000'000'000);
-  options.max_bytes = args.number<std::size_t>("--max-memory", options.max_bytes / kMegabyte, 1,
-                                               1'048'576) *
-                      kMegabyte;
+  options.max_bytes =
+      args.number<std::size_t>("--max-memory", options.max_bytes / kMegabyte, 1, 1'048'576) *
+      kMegabyte;
   const std::vector<std::string>& files = args.positionals();
   if (files.size() > 1) {
     throw UsageError("takes one level file, got " + std::to_string(files.size()));

@@ -35,7 +35,8 @@ std::string parse_ads(const std::string& text, AdOptions& ads) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
     const std::string item = text.substr(start, comma - start);
     const auto eq = item.find('=');
-    if (eq == std::string::npos) return "--ads expects key=value pairs, got \"" + engine::excerpt(item) + "\"";
+    if (eq == std::string::npos)
+      return "--ads expects key=value pairs, got \"" + engine::excerpt(item) + "\"";
     const std::string key = item.substr(0, eq);
     auto it = fields.find(key);
     if (it == fields.end())
@@ -125,7 +126,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       if (!value(play.mode) || !value(v) || !parse_number(v, play.level) || play.level < 1)
         return fail("--play expects a mode (Easy, Normal, Hard) and a level number");
       if (play.mode != "Easy" && play.mode != "Normal" && play.mode != "Hard")
-        return fail("--play knows the modes Easy, Normal and Hard, not \"" + engine::excerpt(play.mode) + "\"");
+        return fail("--play knows the modes Easy, Normal and Hard, not \"" +
+                    engine::excerpt(play.mode) + "\"");
       o.play = play;
     } else {
       return fail("unknown option \"" + engine::excerpt(a) + "\" (see --help)");

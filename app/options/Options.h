@@ -10,9 +10,9 @@ namespace app {
 
 // How the simulated ad network behaves (--ads fill=F,latency=S,showfail=F,cap=S).
 struct AdOptions {
-  double fill = 0.9;      // chance that a load finds an ad
-  double latency = 1.5;   // seconds until a load completes
-  double showfail = 0.0;  // chance that showing a ready ad fails
+  double fill = 0.9;          // chance that a load finds an ad
+  double latency = 1.5;       // seconds until a load completes
+  double showfail = 0.0;      // chance that showing a ready ad fails
   std::optional<double> cap;  // seconds between interstitials; unset: the settings file's
 };
 

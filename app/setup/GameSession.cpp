@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "advertising/AdScriptCommands.h"
-#include "settings/BuildSettings.h"
 #include "app/setup/ObjectScriptCommands.h"
 #include "content/art/ArtCatalogue.h"
 #include "content/hud/HudScriptCommands.h"
@@ -29,6 +28,7 @@
 #include "platform/Random.h"
 #include "platform/TextureCatalogue.h"
 #include "platform/UiSystem.h"
+#include "settings/BuildSettings.h"
 
 namespace app {
 namespace {
@@ -37,8 +37,11 @@ std::vector<engine::PictureCache::Picture> paint_art() {
   std::vector<engine::PictureCache::Picture> pictures;
   for (const auto& entry : content::art_catalogue()) {
     content::SpriteArt art = entry.make();
-    pictures.push_back({entry.name, std::move(art.image), {art.pivot_x, art.pivot_y},
-                        art.pixels_per_unit, art.slice});
+    pictures.push_back({entry.name,
+                        std::move(art.image),
+                        {art.pivot_x, art.pivot_y},
+                        art.pixels_per_unit,
+                        art.slice});
   }
   return pictures;
 }
@@ -65,8 +68,8 @@ void register_art() {
     if (file) engine::PictureCache::save(*file, key, *pictures);
   }
   for (auto& p : *pictures)
-    engine::TextureCatalogue::add(std::move(p.name), std::move(p.image), p.pivot,
-                                  p.pixels_per_unit, p.slice);
+    engine::TextureCatalogue::add(std::move(p.name), std::move(p.image), p.pivot, p.pixels_per_unit,
+                                  p.slice);
 }
 
 bool any_level_completed() {
@@ -76,8 +79,7 @@ bool any_level_completed() {
 }
 
 std::uint64_t clock_seed() {
-  return static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -104,10 +106,11 @@ void GameSession::add_systems() {
   else
     BuildSettings::current();
   auto& network = world_->add_system(std::make_unique<engine::SimulatedAdNetwork>(
-      *world_, engine::SimulatedAdNetwork::Settings{
-                   options_.ads.fill, options_.ads.latency, options_.ads.showfail,
-                   options_.seed.value_or(clock_seed()),
-                   options_.ads.cap.value_or(BuildSettings::current().interstitial_cap_seconds())}));
+      *world_,
+      engine::SimulatedAdNetwork::Settings{
+          options_.ads.fill, options_.ads.latency, options_.ads.showfail,
+          options_.seed.value_or(clock_seed()),
+          options_.ads.cap.value_or(BuildSettings::current().interstitial_cap_seconds())}));
   // No full-screen ad before the player has won a level once, here or in an earlier
   // session: a first impression that is an advertisement loses more players than it earns.
   auto finished = std::make_shared<bool>(any_level_completed());

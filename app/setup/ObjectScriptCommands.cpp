@@ -53,7 +53,8 @@ void add_object_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& ap
   grammar.define("click", {A::Word}, [&app](const engine::ScriptLine& l) {
     engine::Entity& target = active_named(l.args[0]);
     const engine::Vec2 p = screen_centre(target);
-    engine::Entity* hit = engine::UiHit::topmost(engine::UiLayout::nodes(engine::World::current()), p);
+    engine::Entity* hit =
+        engine::UiHit::topmost(engine::UiLayout::nodes(engine::World::current()), p);
     engine::Entity* handler = engine::UiHit::handler_of(hit);
     const std::string refused = "\"" + l.args[0] + "\" cannot be clicked: ";
     if (handler != &target) {
@@ -61,7 +62,8 @@ void add_object_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& ap
       throw engine::ScriptFailure(refused + (cover ? "\"" + cover->name() + "\" covers it"
                                                    : "nothing under its middle takes a click"));
     }
-    if (!engine::UiHit::clickable(target)) throw engine::ScriptFailure(refused + "it takes no clicks now");
+    if (!engine::UiHit::clickable(target))
+      throw engine::ScriptFailure(refused + "it takes no clicks now");
     engine::Input::feed_pointer_down(p);
     app.step();
     engine::Input::feed_pointer_up(p);

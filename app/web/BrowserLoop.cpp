@@ -30,8 +30,8 @@ void BrowserLoop::run() {
       });
   // Frame rate 0 means the browser's own animation frames; simulating an endless loop
   // keeps main()'s objects alive, since main() never gets past this call.
-  emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserLoop*>(self)->frame(); },
-                               this, 0, true);
+  emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserLoop*>(self)->frame(); }, this,
+                               0, true);
   __builtin_unreachable();
 }
 

@@ -69,8 +69,8 @@ std::string PageProbe::answer(const std::string& question) {
   else if (verb == "sound")
     result = Audio_Manager::_SoundEnable();
   else
-    result = error("no question \"" + verb +
-                   "\"; ask scene, widget, bottle, progress, time or sound");
+    result =
+        error("no question \"" + verb + "\"; ask scene, widget, bottle, progress, time or sound");
   return result.dump();
 }
 

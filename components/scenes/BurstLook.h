@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Entity.h"
 #include "platform/Color.h"
+#include "platform/Entity.h"
 #include "platform/Ref.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Vec2.h"

@@ -35,10 +35,12 @@ void SparkleBurst::on_frame() {
 
 void SparkleBurst::Show() {
   const float t = std::clamp(age_ / duration, 0.0f, 1.0f);
-  if (glow) pose(glow, {}, even(size * (1.5f + 3.5f * engine::ease::out_quad(t))), 0,
-                 faded(tint, 0.85f * (1 - t) * (1 - t)));
-  if (ring) pose(ring, {}, even(size * (0.6f + 3.5f * engine::ease::out_quad(t))), 0,
-                 faded(tint, 0.6f * (1 - t)));
+  if (glow)
+    pose(glow, {}, even(size * (1.5f + 3.5f * engine::ease::out_quad(t))), 0,
+         faded(tint, 0.85f * (1 - t) * (1 - t)));
+  if (ring)
+    pose(ring, {}, even(size * (0.6f + 3.5f * engine::ease::out_quad(t))), 0,
+         faded(tint, 0.6f * (1 - t)));
   for (const Spark& s : sparks) {
     if (!s.renderer) continue;
     const float k = std::clamp((age_ - s.delay) / (duration - s.delay), 0.0f, 1.0f);
@@ -46,8 +48,8 @@ void SparkleBurst::Show() {
     // Each sparkle swells and shrinks once on its way, and fades over its last stretch.
     const float swell = std::sin(std::numbers::pi_v<float> * k);
     const float fade = k < 0.6f ? 1.0f : 1.0f - (k - 0.6f) / 0.4f;
-    pose(s.renderer, s.direction * (s.reach * out * size), even(size * s.size * swell),
-         s.turn * k, faded(tint, fade));
+    pose(s.renderer, s.direction * (s.reach * out * size), even(size * s.size * swell), s.turn * k,
+         faded(tint, fade));
   }
 }
 

@@ -1,12 +1,12 @@
 #include "content/art/ArtCatalogue.h"
 
+#include "base/Errors.h"
 #include "content/art/BoardArt.h"
 #include "content/art/EffectArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/PromoArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/UiColors.h"
-#include "base/Errors.h"
 
 namespace content {
 
@@ -58,7 +58,8 @@ std::vector<ArtEntry> build() {
         {std::string("button_round_") + tint.name, [&tint] { return round_button_art(tint); }});
   }
   for (int kind = 0; kind < kPromoEmblems; ++kind)
-    all.push_back({"promo_emblem_" + std::to_string(kind), [kind] { return promo_emblem_art(kind); }});
+    all.push_back(
+        {"promo_emblem_" + std::to_string(kind), [kind] { return promo_emblem_art(kind); }});
   return all;
 }
 

@@ -35,8 +35,8 @@ Shape box_between(Vec2 top_left, Vec2 bottom_right, float top_radius, float bott
 }
 
 Shape outer_glass() {
-  return box_between({-G::kBodyWidth / 2, G::kTop - G::kRimHeight / 2}, {G::kBodyWidth / 2, G::kBottom}, 0,
-                     G::kCavityCornerRadius + G::kWall);
+  return box_between({-G::kBodyWidth / 2, G::kTop - G::kRimHeight / 2},
+                     {G::kBodyWidth / 2, G::kBottom}, 0, G::kCavityCornerRadius + G::kWall);
 }
 
 // Open at the top: the cavity runs out through the rim.
@@ -46,7 +46,8 @@ Shape cavity() {
 }
 
 Shape rim() {
-  return box_between({-G::kRimWidth / 2, G::kTop}, {G::kRimWidth / 2, G::kTop - G::kRimHeight}, 0.09f, 0.09f);
+  return box_between({-G::kRimWidth / 2, G::kTop}, {G::kRimWidth / 2, G::kTop - G::kRimHeight},
+                     0.09f, 0.09f);
 }
 
 float pivot_y_of_origin() { return (kMargin - G::kBottom * kPpu) / kBottleHeight; }
@@ -91,9 +92,9 @@ SpriteArt bottle_art() {
   canvas.erase(outside);
   // The far side of the glass seen through the cavity: a faint, cool tint.
   canvas.fill(inside.intersected(glass), Paint::linear(left, right,
-                                    {{0.0f, Color(0.80f, 0.90f, 1.0f, 0.20f)},
-                                     {0.45f, Color(0.80f, 0.90f, 1.0f, 0.08f)},
-                                     {1.0f, Color(0.80f, 0.90f, 1.0f, 0.16f)}}));
+                                                       {{0.0f, Color(0.80f, 0.90f, 1.0f, 0.20f)},
+                                                        {0.45f, Color(0.80f, 0.90f, 1.0f, 0.08f)},
+                                                        {1.0f, Color(0.80f, 0.90f, 1.0f, 0.16f)}}));
   const Shape walls = glass.minus(inside);
   canvas.fill(walls, Paint::linear(left, right,
                                    {{0.0f, Color(0.85f, 0.93f, 1.0f, 0.62f)},
@@ -132,10 +133,11 @@ SpriteArt bottle_shine_art() {
   const float stripe_x = -G::kCavityWidth / 2 + 0.11f;
   const Vec2 top = bottle_px(stripe_x, 2.75f);
   const Vec2 bottom = bottle_px(stripe_x, 0.35f);
-  canvas.fill(Shape::capsule(top, bottom, 4.5f),
-              Paint::linear(top, bottom,
-                            {{0.0f, white(0.0f)}, {0.15f, white(0.55f)}, {0.7f, white(0.42f)},
-                             {1.0f, white(0.0f)}}));
+  canvas.fill(
+      Shape::capsule(top, bottom, 4.5f),
+      Paint::linear(
+          top, bottom,
+          {{0.0f, white(0.0f)}, {0.15f, white(0.55f)}, {0.7f, white(0.42f)}, {1.0f, white(0.0f)}}));
   const Vec2 small_top = bottle_px(stripe_x, 2.92f);
   canvas.fill(Shape::circle(small_top, 3.0f), Paint::solid(white(0.5f)));
 
@@ -145,7 +147,8 @@ SpriteArt bottle_shine_art() {
               Paint::linear(right_top, right_bottom,
                             {{0.0f, white(0.0f)}, {0.5f, white(0.28f)}, {1.0f, white(0.0f)}}));
   // A glint following the curve of the bottom.
-  const Vec2 corner = bottle_px(-G::kCavityWidth / 2 + G::kCavityCornerRadius, G::kCavityCornerRadius);
+  const Vec2 corner =
+      bottle_px(-G::kCavityWidth / 2 + G::kCavityCornerRadius, G::kCavityCornerRadius);
   canvas.fill(Shape::arc(corner, G::kCavityCornerRadius * kPpu - 7.0f, 200, 245, 2.5f),
               Paint::solid(white(0.35f)));
   return bottle_sprite(canvas);
@@ -155,7 +158,8 @@ SpriteArt band_art() {
   const float w = G::kCavityWidth * kPpu;
   // Half a pixel in from the sides: the edge pixels come out half covered, soft against the
   // glass instead of stair-stepped when the bottle tilts.
-  return liquid(Shape::rounded_rect({w / 2, kPpu / 2}, {w / 2 - 0.5f, kPpu / 2 + 2}, 0), w, kPpu, 0.0f);
+  return liquid(Shape::rounded_rect({w / 2, kPpu / 2}, {w / 2 - 0.5f, kPpu / 2 + 2}, 0), w, kPpu,
+                0.0f);
 }
 
 SpriteArt band_bottom_art() {
@@ -170,7 +174,8 @@ SpriteArt band_bottom_art() {
 
 SpriteArt stream_art() {
   const float w = G::kStreamWidth * kPpu;
-  return liquid(Shape::rounded_rect({w / 2, kPpu / 2}, {w / 2 - 0.5f, kPpu / 2 + 2}, 0), w, kPpu, 1.0f);
+  return liquid(Shape::rounded_rect({w / 2, kPpu / 2}, {w / 2 - 0.5f, kPpu / 2 + 2}, 0), w, kPpu,
+                1.0f);
 }
 
 }  // namespace content

@@ -36,16 +36,16 @@ SpriteArt ring_art() {
 
 SpriteArt glow_art() {
   Canvas canvas(kSize, kSize);
-  canvas.fill_all(Paint::radial(kCentre, kSize / 2.0f,
-                                {{0, white(1)}, {0.25f, white(0.6f)}, {0.6f, white(0.15f)},
-                                 {1, white(0)}}));
+  canvas.fill_all(
+      Paint::radial(kCentre, kSize / 2.0f,
+                    {{0, white(1)}, {0.25f, white(0.6f)}, {0.6f, white(0.15f)}, {1, white(0)}}));
   return centred(canvas);
 }
 
 SpriteArt sparkle_art() {
   Canvas canvas(kSize, kSize);
-  canvas.fill_all(
-      Paint::radial(kCentre, kSize / 2.0f, {{0, white(0.55f)}, {0.35f, white(0.12f)}, {1, white(0)}}));
+  canvas.fill_all(Paint::radial(kCentre, kSize / 2.0f,
+                                {{0, white(0.55f)}, {0.35f, white(0.12f)}, {1, white(0)}}));
   canvas.fill(Shape::star(kCentre, 4, 13, 3.5f, 45), Paint::solid(white(0.55f)));
   canvas.fill(Shape::star(kCentre, 4, kSize / 2.0f - 2, 4.5f, 90),
               Paint::radial(kCentre, kSize / 2.0f - 2, white(1), white(0.35f)));

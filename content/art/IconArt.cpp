@@ -51,15 +51,16 @@ Shape note_pair() {
   const Shape heads = Shape::ellipse({31, 70}, 11, 8.5f)
                           .rotated({31, 70}, -20)
                           .united(Shape::ellipse({67, 62}, 11, 8.5f).rotated({67, 62}, -20));
-  const Shape stems = Shape::capsule({40, 68}, {40, 24}, 3.5f)
-                          .united(Shape::capsule({76, 60}, {76, 16}, 3.5f));
+  const Shape stems =
+      Shape::capsule({40, 68}, {40, 24}, 3.5f).united(Shape::capsule({76, 60}, {76, 16}, 3.5f));
   const Shape beam = Shape::polygon({{37, 18}, {79, 9}, {79, 22}, {37, 31}}).grown(1.5f);
   return heads.united(stems).united(beam);
 }
 
 Shape cross(Vec2 centre, float reach, float half_width) {
   return Shape::capsule(centre + Vec2(-reach, -reach), centre + Vec2(reach, reach), half_width)
-      .united(Shape::capsule(centre + Vec2(reach, -reach), centre + Vec2(-reach, reach), half_width));
+      .united(
+          Shape::capsule(centre + Vec2(reach, -reach), centre + Vec2(-reach, reach), half_width));
 }
 
 // A hook whose arrow points back (side 1, undo) or on (side -1, redo), each the other's mirror
@@ -68,10 +69,11 @@ SpriteArt hook_icon(float side) {
   const auto x = [side](float v) { return 48 + side * (v - 48); };
   const Vec2 turn(x(56), 56);
   constexpr float kR = 18;
-  const Shape hook = Shape::capsule({x(34), turn.y - kR}, {turn.x, turn.y - kR}, kStroke)
-                         .united(side > 0 ? Shape::arc(turn, kR, 270, 90, kStroke)
-                                          : Shape::arc(turn, kR, 90, 270, kStroke))
-                         .united(Shape::capsule({turn.x, turn.y + kR}, {x(38), turn.y + kR}, kStroke));
+  const Shape hook =
+      Shape::capsule({x(34), turn.y - kR}, {turn.x, turn.y - kR}, kStroke)
+          .united(side > 0 ? Shape::arc(turn, kR, 270, 90, kStroke)
+                           : Shape::arc(turn, kR, 90, 270, kStroke))
+          .united(Shape::capsule({turn.x, turn.y + kR}, {x(38), turn.y + kR}, kStroke));
   return icon(hook.united(arrowhead({x(34), turn.y - kR}, side > 0 ? 180 : 0, 20, 17)));
 }
 
@@ -83,10 +85,10 @@ SpriteArt redo_icon() { return hook_icon(-1); }
 
 SpriteArt hint_icon() {
   // A light bulb: the glass, its neck and the screw base below it.
-  const Shape glass = Shape::circle({48, 38}, 22).united(
-      Shape::polygon({{34, 50}, {62, 50}, {57, 64}, {39, 64}}));
-  const Shape base = Shape::rounded_rect({48, 71}, {10, 3}, 3)
-                         .united(Shape::rounded_rect({48, 79}, {7, 3}, 3));
+  const Shape glass =
+      Shape::circle({48, 38}, 22).united(Shape::polygon({{34, 50}, {62, 50}, {57, 64}, {39, 64}}));
+  const Shape base =
+      Shape::rounded_rect({48, 71}, {10, 3}, 3).united(Shape::rounded_rect({48, 79}, {7, 3}, 3));
   return icon(glass.united(base));
 }
 
@@ -101,12 +103,11 @@ SpriteArt restart_icon() {
 }
 
 SpriteArt pause_icon() {
-  return icon(Shape::rounded_rect({36, 48}, {8, 26}, 5).united(Shape::rounded_rect({60, 48}, {8, 26}, 5)));
+  return icon(
+      Shape::rounded_rect({36, 48}, {8, 26}, 5).united(Shape::rounded_rect({60, 48}, {8, 26}, 5)));
 }
 
-SpriteArt play_icon() {
-  return icon(Shape::polygon({{36, 27}, {36, 69}, {70, 48}}).grown(5));
-}
+SpriteArt play_icon() { return icon(Shape::polygon({{36, 27}, {36, 69}, {70, 48}}).grown(5)); }
 
 SpriteArt home_icon() {
   const Shape roof = Shape::polygon({{48, 19}, {78, 45}, {18, 45}}).grown(4);
@@ -134,7 +135,8 @@ SpriteArt plus_icon() {
 
 SpriteArt sound_on_icon() {
   const Vec2 source(45, 48);
-  const Shape waves = Shape::arc(source, 14, -48, 48, 4.5f).united(Shape::arc(source, 27, -50, 50, 4.5f));
+  const Shape waves =
+      Shape::arc(source, 14, -48, 48, 4.5f).united(Shape::arc(source, 27, -50, 50, 4.5f));
   return icon(speaker().united(waves));
 }
 
@@ -156,8 +158,8 @@ SpriteArt keys_icon() {
   for (int row = 0; row < 2; ++row)
     for (int k = 0; k < 4; ++k)
       caps = caps.united(Shape::rounded_rect(
-          {25.0f + 15.3f * static_cast<float>(k), 36.0f + 13.0f * static_cast<float>(row)},
-          {5, 4}, 1.5f));
+          {25.0f + 15.3f * static_cast<float>(k), 36.0f + 13.0f * static_cast<float>(row)}, {5, 4},
+          1.5f));
   return icon(board.minus(caps));
 }
 
@@ -174,7 +176,8 @@ SpriteArt lock_icon() {
                             .united(Shape::capsule({33, 38}, {33, 48}, kStroke))
                             .united(Shape::capsule({63, 38}, {63, 48}, kStroke));
   const Shape body = Shape::rounded_rect({48, 64}, {26, 20}, 7);
-  const Shape keyhole = Shape::circle({48, 60}, 6).united(Shape::rounded_rect({48, 68}, {2.5f, 8}, 2));
+  const Shape keyhole =
+      Shape::circle({48, 60}, 6).united(Shape::rounded_rect({48, 68}, {2.5f, 8}, 2));
   return icon(shackle.united(body).minus(keyhole));
 }
 

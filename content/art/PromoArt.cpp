@@ -37,7 +37,8 @@ std::uint32_t fingerprint(std::string_view name) {
 Shape emblem(int kind) {
   const Vec2 c(kSize / 2.0f, kSize / 2.0f);
   switch (kind) {
-    case 0: return Shape::star(c, 5, 50, 22, 90).grown(3);
+    case 0:
+      return Shape::star(c, 5, 50, 22, 90).grown(3);
     case 1:
       return Shape::circle({c.x, c.y + 14}, 32)
           .united(Shape::polygon({{c.x, c.y - 50}, {c.x + 28, c.y + 2}, {c.x - 28, c.y + 2}}));

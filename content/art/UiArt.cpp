@@ -34,11 +34,14 @@ void raised_face(Canvas& canvas, const Shape& face, const UiColors::Tint& tint, 
   const float height = box.y1 - box.y0;
   // The gloss fades out before its lower edge, so only its sides read as an edge.
   const float gloss_end = box.y0 + height * 0.55f;
-  const Shape gloss = face.grown(-height * 0.08f).intersected(
-      Shape::rounded_rect({(box.x0 + box.x1) / 2, box.y0}, {box.x1 - box.x0, gloss_end - box.y0}, 0));
-  canvas.fill(gloss, Paint::linear(top, {0, gloss_end}, {{0, Color(1, 1, 1, 0.36f)},
-                                                         {0.6f, Color(1, 1, 1, 0.12f)},
-                                                         {1, Color(1, 1, 1, 0)}}));
+  const Shape gloss =
+      face.grown(-height * 0.08f)
+          .intersected(Shape::rounded_rect({(box.x0 + box.x1) / 2, box.y0},
+                                           {box.x1 - box.x0, gloss_end - box.y0}, 0));
+  canvas.fill(gloss, Paint::linear(top, {0, gloss_end},
+                                   {{0, Color(1, 1, 1, 0.36f)},
+                                    {0.6f, Color(1, 1, 1, 0.12f)},
+                                    {1, Color(1, 1, 1, 0)}}));
   canvas.fill(face.outline(1.0f).intersected(face),
               Paint::linear(top, bottom, Color(1, 1, 1, 0.55f), Color(1, 1, 1, 0.0f)));
 }
@@ -48,7 +51,7 @@ void raised_face(Canvas& canvas, const Shape& face, const UiColors::Tint& tint, 
 struct Bokeh {
   float x, y, r, alpha;
 };
-constexpr Bokeh kBoardBokeh[] = {{0.12f, 0.10f, 0.128f, 0.05f}, {0.82f, 0.18f, 0.178f, 0.04f},
+constexpr Bokeh kBoardBokeh[] = {{0.12f, 0.10f, 0.128f, 0.05f},  {0.82f, 0.18f, 0.178f, 0.04f},
                                  {0.30f, 0.34f, 0.078f, 0.035f}, {0.92f, 0.55f, 0.111f, 0.03f},
                                  {0.06f, 0.70f, 0.150f, 0.03f},  {0.64f, 0.86f, 0.100f, 0.03f}};
 constexpr Bokeh kMenuBokeh[] = {{0.18f, 0.14f, 0.161f, 0.07f}, {0.78f, 0.08f, 0.111f, 0.06f},
@@ -73,9 +76,9 @@ SpriteArt backdrop(Color top, Color middle, Color bottom, float glow_y, float gl
                      r * 0.35f, b.alpha);
   }
   // Darker corners keep the eye on the middle.
-  canvas.fill_all(Paint::radial({kW * 0.5f, kH * 0.5f}, kH * 0.62f,
-                                {{0.55f, with_alpha(UiColors::kShadow, 0)},
-                                 {1, with_alpha(UiColors::kShadow, 0.45f)}}));
+  canvas.fill_all(Paint::radial(
+      {kW * 0.5f, kH * 0.5f}, kH * 0.62f,
+      {{0.55f, with_alpha(UiColors::kShadow, 0)}, {1, with_alpha(UiColors::kShadow, 0.45f)}}));
   return {canvas.to_image(true), 0.5f, 0.5f, kBackgroundPpu, 0};
 }
 
@@ -98,7 +101,8 @@ SpriteArt panel_art() {
   constexpr float kRadius = 40;
   Canvas canvas(kW, kH);
   const Vec2 centre(kW / 2.0f, kH / 2.0f - 4);
-  const Shape card = Shape::rounded_rect(centre, {kW / 2.0f - kMargin, kH / 2.0f - kMargin}, kRadius);
+  const Shape card =
+      Shape::rounded_rect(centre, {kW / 2.0f - kMargin, kH / 2.0f - kMargin}, kRadius);
   canvas.soft_fill(card.moved({0, 10}), Paint::solid(UiColors::kShadow), 18, 0.6f);
   canvas.fill(card, Paint::linear({0, kMargin}, {0, kH - kMargin}, UiColors::kCardTop,
                                   UiColors::kCardBottom));
@@ -137,12 +141,13 @@ SpriteArt tile_slot_art() {
   Canvas canvas(kSize, kSize);
   const float half = kSize / 2.0f - 14;
   const Shape slot = Shape::rounded_rect({kSize / 2.0f, kSize / 2.0f}, {half, half}, 28);
-  canvas.fill(slot, Paint::linear({0, 14}, {0, kSize - 14.0f}, Color::hex(0xc9cdee), Color::hex(0xdde0f6)));
+  canvas.fill(
+      slot, Paint::linear({0, 14}, {0, kSize - 14.0f}, Color::hex(0xc9cdee), Color::hex(0xdde0f6)));
   // Sunken: a shade along the inner top edge, a light line along the bottom.
-  canvas.fill(slot.outline(3).intersected(slot),
-              Paint::linear({0, 14}, {0, kSize - 14.0f},
-                            {{0, Color::hex(0x9aa0d8)}, {0.5f, Color::hex(0x9aa0d8, 0)},
-                             {1, Color(1, 1, 1, 0.8f)}}));
+  canvas.fill(slot.outline(3).intersected(slot), Paint::linear({0, 14}, {0, kSize - 14.0f},
+                                                               {{0, Color::hex(0x9aa0d8)},
+                                                                {0.5f, Color::hex(0x9aa0d8, 0)},
+                                                                {1, Color(1, 1, 1, 0.8f)}}));
   return {canvas.to_image(), 0.5f, 0.5f, kPpu, 0};
 }
 

@@ -104,10 +104,9 @@ Level BoardConverter::ToLevel(const rules::Board& board, const rules::Column& ex
   std::vector<LevelColumn> map;
   for (std::size_t k = 0; k < all.size(); ++k) {
     if (static_cast<int>(all[k].size()) > board.capacity())
-      throw std::invalid_argument(ColumnName(k, all.size()) + " holds " +
-                                  std::to_string(all[k].size()) +
-                                  " units, more than the capacity " +
-                                  std::to_string(board.capacity()));
+      throw std::invalid_argument(
+          ColumnName(k, all.size()) + " holds " + std::to_string(all[k].size()) +
+          " units, more than the capacity " + std::to_string(board.capacity()));
     for (const int id : all[k])
       if (id < 0 || id >= Palette::Count())
         throw std::invalid_argument(ColumnName(k, all.size()) + " holds the colour id " +

@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "content/Palette.h"
 #include "components/hud/ConfettiBurst.h"
+#include "content/Palette.h"
 #include "content/scenes/GameAssets.h"
 #include "platform/Entity.h"
 #include "platform/SpriteRenderer.h"

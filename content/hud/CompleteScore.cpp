@@ -35,7 +35,8 @@ void CompleteScore::Fill() {
     if (stars[k]) stars[k]->color = static_cast<int>(k) < win.stars ? earned : missing;
   if (moves) moves->text = MovesLabel::TextFor(win.moves, attempt.ScoringPar());
   if (best)
-    best->text = "Best: " + Count(win.best.moves, "move") + " \u00b7 " + Count(win.best.stars, "star");
+    best->text =
+        "Best: " + Count(win.best.moves, "move") + " \u00b7 " + Count(win.best.stars, "star");
   if (newBest) newBest->set_active(win.newBest);
   filled_ = true;
 }

@@ -5,16 +5,16 @@
 
 #include "content/hud/BottleHover.h"
 #include "content/hud/Celebration.h"
-#include "content/hud/KeyTags.h"
 #include "content/hud/CompletePanel.h"
-#include "content/hud/HudControls.h"
 #include "content/hud/HintGiver.h"
+#include "content/hud/HudControls.h"
 #include "content/hud/HudLook.h"
+#include "content/hud/KeyTags.h"
 #include "content/hud/MovesLabel.h"
 #include "content/hud/NoVideoNotice.h"
 #include "content/panels/PanelLook.h"
-#include "content/ui/Toast.h"
 #include "content/scenes/GameAssets.h"
+#include "content/ui/Toast.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Game_Panel.h"
 #include "newscrepts/Level_Manager.h"
@@ -237,9 +237,8 @@ void build_game_hud(engine::World& world) {
     complete.Completebtn.push_back(world.find_any(name));
   // The pause panel is shared by the scenes; its buttons pop in anew each time it opens here.
   auto& pause = world.create("uimanager").add<uiloading>();
-  for (const char* name :
-       {"PauseResumeButton", "PauseSoundSlot", "PauseMusicSlot", "PauseSettingsSlot",
-        "PauseKeysSlot", "PauseMenuButton"})
+  for (const char* name : {"PauseResumeButton", "PauseSoundSlot", "PauseMusicSlot",
+                           "PauseSettingsSlot", "PauseKeysSlot", "PauseMenuButton"})
     if (const engine::Ref<engine::Entity> button = world.find_any(name))
       pause.pausebtn.push_back(button);
   toast(canvas);

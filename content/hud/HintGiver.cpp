@@ -138,7 +138,8 @@ void HintGiver::RequestHint() {
 std::optional<Advice> HintGiver::HintNow() {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) return std::nullopt;
-  if (board->CurrentState() != Level_Manager::State::Playing) return Advice{Advice::Kind::Won, {}, -1};
+  if (board->CurrentState() != Level_Manager::State::Playing)
+    return Advice{Advice::Kind::Won, {}, -1};
   board->Attempt().HintTaken();
   if (!AskIfNew()) return std::nullopt;
   while (!known_) known_ = worker_->answer(question_, std::chrono::seconds(1));
@@ -195,7 +196,8 @@ void HintGiver::Show(const Advice& advice) {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) return;
   switch (advice.kind) {
-    case Advice::Kind::Won: return;
+    case Advice::Kind::Won:
+      return;
     case Advice::Kind::DeadEnd:
     case Advice::Kind::Unknown:
       if (!toast_) return;
@@ -204,7 +206,8 @@ void HintGiver::Show(const Advice& advice) {
       toastUntil_ = engine::Time::unscaled_now() + kToastSeconds;
       KeepAwake();
       return;
-    case Advice::Kind::Pour: break;
+    case Advice::Kind::Pour:
+      break;
   }
   const auto& holders = board->Holders();
   source_ = holders.at(static_cast<std::size_t>(advice.pour.from));

@@ -19,9 +19,9 @@ namespace content {
 
 // The solver at the player's side. Each time the board comes to rest in a new state it asks,
 // on a thread of its own, whether the board can still be won, and shows a banner when it
-// cannot (when the player has the dead-end setting on). The hint control lifts the first bottle of a
-// shortest winning line and makes its target glow until the player acts, or says on a toast
-// why there is no pour to suggest. It sits on the canvas entity.
+// cannot (when the player has the dead-end setting on). The hint control lifts the first bottle of
+// a shortest winning line and makes its target glow until the player acts, or says on a toast why
+// there is no pour to suggest. It sits on the canvas entity.
 class HintGiver : public engine::Component {
  public:
   // Makes the toast and the banner under `hud`, hidden.

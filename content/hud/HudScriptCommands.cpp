@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/JsonTree.h"
-#include "content/hud/HintGiver.h"
 #include "content/hud/CompleteScore.h"
+#include "content/hud/HintGiver.h"
 #include "newscrepts/BestResults.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/GameMode.h"
@@ -96,7 +96,8 @@ void hint(const ScriptLine&) {
     case Advice::Kind::DeadEnd:
       line["hint"] = nullptr;
       line["dead_end"] = true;
-      line["undo"] = advice->undo < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(advice->undo);
+      line["undo"] =
+          advice->undo < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(advice->undo);
       break;
     case Advice::Kind::Won:
     case Advice::Kind::Unknown:
@@ -116,8 +117,7 @@ void expect_moves(const ScriptLine& line) {
   if (!board) throw ScriptFailure("no level is being played; use start MODE LEVEL first");
   const std::int32_t moves = board->Attempt().Moves();
   if (moves != line.int_arg(0))
-    throw ScriptFailure("this attempt counts " + counted(moves, "pour") + ", not " +
-                        line.args[0]);
+    throw ScriptFailure("this attempt counts " + counted(moves, "pour") + ", not " + line.args[0]);
 }
 
 void expect_stars(const ScriptLine& line) {

@@ -15,8 +15,8 @@ void ContinueOffer::on_start() {
     return;
   }
   if (caption)
-    caption->text = "Continue\n" + GameModeName(target->GameMode) + " " +
-                    std::to_string(target->Level.no);
+    caption->text =
+        "Continue\n" + GameModeName(target->GameMode) + " " + std::to_string(target->Level.no);
 }
 
 void ContinueOffer::Continue() {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "components/menu/CardDots.h"
 #include "content/Palette.h"
 #include "content/art/BottleGeometry.h"
-#include "components/menu/CardDots.h"
 #include "content/menu/ContinueOffer.h"
 #include "content/menu/MenuLook.h"
 #include "content/menu/MusicToggle.h"
@@ -46,14 +46,12 @@ struct Tip {
 
 const std::array<Tip, kCards>& tips() {
   static const std::array<Tip, kCards> all = {{
-      {"Lift and pour", "Tap a bottle to lift it, then tap another to pour into it.",
-       "icon_next", blue()},
+      {"Lift and pour", "Tap a bottle to lift it, then tap another to pour into it.", "icon_next",
+       blue()},
       {"Match the colours", "Liquid pours onto its own colour or into an empty bottle.",
        "icon_check", green()},
-      {"Take it back", "Poured the wrong way? Undo puts the liquid back.", "icon_undo",
-       orange()},
-      {"One more bottle", "Stuck? Add an extra empty bottle once per level.", "icon_plus",
-       pink()},
+      {"Take it back", "Poured the wrong way? Undo puts the liquid back.", "icon_undo", orange()},
+      {"One more bottle", "Stuck? Add an extra empty bottle once per level.", "icon_plus", pink()},
       {"Sort them all", "Win by giving every colour a bottle of its own.", "icon_star", blue()},
   }};
   return all;
@@ -145,7 +143,8 @@ std::vector<engine::Ref<engine::Entity>> add_cards(engine::Entity& screen) {
     cards.push_back(card.ref());
   }
 
-  engine::Entity& row = centred(screen, "CardDots", {0, kCardTop + kCardSize.y + 46}, {5 * 22 + 4 * 20, 22});
+  engine::Entity& row =
+      centred(screen, "CardDots", {0, kCardTop + kCardSize.y + 46}, {5 * 22 + 4 * 20, 22});
   auto& dots = row.add<CardDots>();
   dots.cards = cards;
   for (int i = 0; i < kCards; ++i) {
@@ -191,7 +190,8 @@ void add_toggles(engine::Entity& screen, ButtonsManager& buttons) {
 
 // The main buttons, at their natural size and already shrunk to nothing so that the frame
 // before the reveal starts does not flash them.
-void add_main_buttons(engine::Entity& screen, MainMenu::MMenuPanel& front, ButtonsManager& buttons) {
+void add_main_buttons(engine::Entity& screen, MainMenu::MMenuPanel& front,
+                      ButtonsManager& buttons) {
   const auto natural = [](engine::Vec2 shown) { return shown * (1 / kRevealed); };
   const engine::Ref<MainMenu::MMenuPanel> menu = engine::make_ref(front);
   const engine::Ref<ButtonsManager> reveal = engine::make_ref(buttons);

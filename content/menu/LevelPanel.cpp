@@ -1,17 +1,17 @@
 #include "content/menu/LevelPanel.h"
 
-#include "content/ui/ClickSound.h"
 #include "components/menu/LevelPanelHeading.h"
-#include "content/menu/MenuLook.h"
 #include "components/menu/OpenTilePulse.h"
+#include "content/menu/MenuLook.h"
 #include "content/menu/WideGrid.h"
 #include "content/panels/PanelLook.h"
+#include "content/ui/ClickSound.h"
 #include "newscrepts/TileUI.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiGridLayout.h"
 #include "platform/UiRect.h"
-#include "platform/World.h"
 #include "platform/UiScrollView.h"
+#include "platform/World.h"
 
 namespace content {
 
@@ -56,8 +56,8 @@ void build_tile(engine::Entity& root) {
 
   engine::Entity& stars = widget(root, "Stars", {0.5f, 1}, {0, -16}, {132, 44});
   for (int k = 0; k < 3; ++k) {
-    engine::Entity& star =
-        widget(stars, "Star" + std::to_string(k), {0, 0.5f}, {static_cast<float>(k) * 44, 0}, {44, 44});
+    engine::Entity& star = widget(stars, "Star" + std::to_string(k), {0, 0.5f},
+                                  {static_cast<float>(k) * 44, 0}, {44, 44});
     tile._stars.push_back(engine::make_ref(picture(star, "icon_star")));
   }
   tile._starRow = stars.ref();

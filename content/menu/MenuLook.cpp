@@ -1,7 +1,7 @@
 #include "content/menu/MenuLook.h"
 
-#include "content/ui/ClickSound.h"
 #include "content/scenes/GameAssets.h"
+#include "content/ui/ClickSound.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
@@ -84,7 +84,8 @@ engine::UiButton& round(engine::Entity& e, const UiColors::Tint& tint, const std
   const float side = e.get<engine::UiRect>()->size.y;
   picture(e, std::string("button_round_") + tint.name).catches_clicks = true;
   auto& button = e.add<engine::UiButton>();
-  engine::Entity& mark = widget(e, e.name() + "Icon", {0.5f, 0.5f}, {0, -side * kFaceLift}, {side * 0.55f, side * 0.55f});
+  engine::Entity& mark = widget(e, e.name() + "Icon", {0.5f, 0.5f}, {0, -side * kFaceLift},
+                                {side * 0.55f, side * 0.55f});
   picture(mark, icon);
   if (clicks) click_sound(e);
   return button;

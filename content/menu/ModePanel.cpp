@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/menu/MenuLook.h"
 #include "components/menu/ModeButton.h"
+#include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
 #include "newscrepts/GameMode.h"
 #include "platform/UiRect.h"
@@ -25,9 +25,12 @@ constexpr float kStar = 54;
 
 const UiColors::Tint& tint_of(GameMode mode) {
   switch (mode) {
-    case GameMode::Easy: return green();
-    case GameMode::Normal: return blue();
-    default: return pink();
+    case GameMode::Easy:
+      return green();
+    case GameMode::Normal:
+      return blue();
+    default:
+      return pink();
   }
 }
 
@@ -54,14 +57,16 @@ engine::Entity& mode_button(engine::Entity& card, GameMode mode, float centre_y)
   engine::Entity& detail = filling(e, name + "Detail");
   detail.get<engine::UiRect>()->size = {-2 * kInset, -kButton.y * 0.62f};
   detail.get<engine::UiRect>()->position = {0, kButton.y * 0.15f};
-  auto& progress = text(detail, "", kCaptionText, engine::Color(tint_of(mode).label.r, tint_of(mode).label.g, tint_of(mode).label.b, 0.88f));
+  auto& progress = text(
+      detail, "", kCaptionText,
+      engine::Color(tint_of(mode).label.r, tint_of(mode).label.g, tint_of(mode).label.b, 0.88f));
   progress.align = engine::TextAlign::Left;
 
   const int stars = static_cast<int>(mode) + 1;
   for (int i = 0; i < 3; ++i) {
-    engine::Entity& star = widget(e, name + "Star" + std::to_string(i), {1, 0.5f},
-                                  {-kInset - static_cast<float>(2 - i) * (kStar + 8), lift},
-                                  {kStar, kStar});
+    engine::Entity& star =
+        widget(e, name + "Star" + std::to_string(i), {1, 0.5f},
+               {-kInset - static_cast<float>(2 - i) * (kStar + 8), lift}, {kStar, kStar});
     const engine::Color ink = tint_of(mode).label;
     picture(star, "icon_star", engine::Color(ink.r, ink.g, ink.b, i < stars ? 1.0f : 0.35f));
   }
@@ -76,8 +81,8 @@ engine::Entity& mode_button(engine::Entity& card, GameMode mode, float centre_y)
 }  // namespace
 
 ModePanelParts build_mode_panel(engine::Entity& canvas) {
-  const auto framed =
-      panel_look::framed<MainMenu::GameModPanel>(canvas, "ModePanel", "Mode", kCard, "Choose a mode");
+  const auto framed = panel_look::framed<MainMenu::GameModPanel>(canvas, "ModePanel", "Mode", kCard,
+                                                                 "Choose a mode");
   MainMenu::GameModPanel& panel = framed.panel;
   engine::Entity& card = framed.card;
   card.get<engine::UiRect>()->position = {0, -70};
@@ -90,7 +95,8 @@ ModePanelParts build_mode_panel(engine::Entity& canvas) {
   ModePanelParts parts{panel, {}, back};
 
   for (const GameMode mode : AllGameModes) {
-    engine::Entity& e = mode_button(card, mode, kFirstButton + kButtonStep * static_cast<float>(mode));
+    engine::Entity& e =
+        mode_button(card, mode, kFirstButton + kButtonStep * static_cast<float>(mode));
     const int number = static_cast<int>(mode);
     e.get<engine::UiButton>()->add_listener([self, number] {
       if (self) self->OnClickButton(number);

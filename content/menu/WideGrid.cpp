@@ -13,8 +13,9 @@ void WideGrid::fit() {
   const float step = grid->cell.x + grid->spacing.x;
   int columns = fewest;
   if (menu_look::wide(room))
-    columns = std::clamp(static_cast<int>(std::floor((room.x * 0.8f - frame + grid->spacing.x) / step)),
-                         fewest, most);
+    columns =
+        std::clamp(static_cast<int>(std::floor((room.x * 0.8f - frame + grid->spacing.x) / step)),
+                   fewest, most);
   grid->columns = columns;
   card->size.x = step * static_cast<float>(columns) - grid->spacing.x + frame;
 }

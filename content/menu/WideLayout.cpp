@@ -27,7 +27,8 @@ void WideLayout::fit() {
   }
   // Each half gets half the width; the taller half decides how far both may grow.
   const float tallest = std::max(top->size.y, bottom->size.y);
-  const float grow = std::min(room.x * 0.46f / std::max(top->size.x, bottom->size.x), room.y / tallest);
+  const float grow =
+      std::min(room.x * 0.46f / std::max(top->size.x, bottom->size.x), room.y / tallest);
   put(*top, {0.27f, 0.5f}, {0.5f, 0.5f}, grow);
   put(*bottom, {0.73f, 1}, {0.5f, 1}, grow);
 }

@@ -43,9 +43,8 @@ Pause_Pan& build_pause_panel(engine::Entity& canvas) {
   grid.spacing = {80, 0};
   grid.columns = 2;
   engine::Entity& sound_slot = slot_in(toggles, "PauseSoundSlot");
-  engine::UiButton& sound =
-      panel_look::round_button(sound_slot, UiColors::kButtonTints[1], "PauseSoundButton",
-                               "icon_sound_on", false);
+  engine::UiButton& sound = panel_look::round_button(sound_slot, UiColors::kButtonTints[1],
+                                                     "PauseSoundButton", "icon_sound_on", false);
   sprite_of("icon_sound_off");
   sound.entity().add<Button_Sound>()._soundOnandOFFBtn = {"icon_sound_on", "icon_sound_off"};
   // After the switch, so that turning the sound on is heard and turning it off is not.

@@ -31,24 +31,24 @@ Pop_Panel& build_pop_up_panel(engine::Entity& canvas) {
   // Between the title and the buttons.
   constexpr float kMessageTop = 230;
   constexpr float kButtonsBottom = 70;
-  engine::Entity& message = panel_look::row(
-      card, "PopupMessage", kMessageTop,
-      {0, kCard.y - kMessageTop - kButtonsBottom - panel_look::kButtonHeight - 40});
+  engine::Entity& message =
+      panel_look::row(card, "PopupMessage", kMessageTop,
+                      {0, kCard.y - kMessageTop - kButtonsBottom - panel_look::kButtonHeight - 40});
   auto& words = message.add<engine::UiText>("", 52, kMessage);
   words.wrap = true;
   pop._messageTxt = engine::make_ref(words);
 
-  engine::Entity& buttons = panel_look::row(
-      card, "PopupButtons", kCard.y - kButtonsBottom - panel_look::kButtonHeight,
-      {0, panel_look::kButtonHeight});
+  engine::Entity& buttons =
+      panel_look::row(card, "PopupButtons", kCard.y - kButtonsBottom - panel_look::kButtonHeight,
+                      {0, panel_look::kButtonHeight});
   auto& grid = buttons.add<engine::UiGridLayout>();
   grid.cell = {260, panel_look::kButtonHeight};
   grid.spacing = {40, 0};
   grid.columns = kPopUpSlots;
   buttons.add<CentredRow>();
   for (int i = 0; i < kPopUpSlots; ++i) {
-    engine::Entity& slot = buttons.world().create("PopupButton" + std::to_string(i),
-                                                            &buttons.transform());
+    engine::Entity& slot =
+        buttons.world().create("PopupButton" + std::to_string(i), &buttons.transform());
     slot.add<engine::UiRect>();
     pop._buttons.push_back(engine::make_ref(panel_look::pill_button(slot, *kSlotTints[i], "")));
   }

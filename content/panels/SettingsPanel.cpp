@@ -31,7 +31,7 @@ constexpr float kRound = 150;
 constexpr engine::Vec2 kResetPill{620, panel_look::kButtonHeight};
 constexpr int kSettingRows = 6;
 constexpr engine::Vec2 kCard{
-    900, kFirstRow + kSettingRows * kRowStep + 40 + panel_look::kButtonHeight + 90};
+    900, kFirstRow + kSettingRows* kRowStep + 40 + panel_look::kButtonHeight + 90};
 
 // A row of the card: the setting's name on the left; returns the widget for its control on
 // the right, of `size`.

@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
+#include "components/promo/PopInOnShow.h"
 #include "content/art/PromoArt.h"
-#include "settings/BuildSettings.h"
 #include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
-#include "components/promo/PopInOnShow.h"
 #include "content/promo/PromotedName.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
+#include "settings/BuildSettings.h"
 
 namespace content {
 
@@ -43,8 +43,8 @@ engine::UiButton& game_card(engine::Entity& slot, int number, const std::string&
   // The card art's shadow takes its lowest edge; the emblem and the name sit on the face.
   picture(widget(card, name + "Emblem", {0.5f, 0}, {0, kInset + 6}, {kEmblem, kEmblem}),
           "promo_emblem_" + std::to_string(look.emblem));
-  engine::Entity& caption = widget(card, name + "Name", {0.5f, 1}, {0, -kInset - 8},
-                                   {kCard.x - 2 * kInset, kNameRoom});
+  engine::Entity& caption =
+      widget(card, name + "Name", {0.5f, 1}, {0, -kInset - 8}, {kCard.x - 2 * kInset, kNameRoom});
   auto& words = text(caption, game, kCaptionText, engine::Color::white(), true);
   words.wrap = true;
   words.shrink_to_fit = true;

@@ -13,8 +13,9 @@ void add_promotions(engine::Entity& canvas) {
   if (const auto front = canvas.world().find_component<MainMenu::MMenuPanel>())
     build_promotion_slot(front->entity());
   else
-    engine::Log::error("The promotion slot needs the menu's front screen (MainMenu::MMenuPanel); "
-                       "build the front screen before add_promotions");
+    engine::Log::error(
+        "The promotion slot needs the menu's front screen (MainMenu::MMenuPanel); "
+        "build the front screen before add_promotions");
   build_rate_us_prompt(canvas);
 }
 

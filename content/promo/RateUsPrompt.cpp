@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "components/promo/PopInOnShow.h"
 #include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
-#include "components/promo/PopInOnShow.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
@@ -42,16 +42,16 @@ rateusPanel& build_rate_us_prompt(engine::Entity& canvas) {
 
   panel_look::title(card, "RateUsTitle", "Enjoying Decant?");
   add_stars(card);
-  auto& words = text(panel_look::row(card, "RateUsMessage", 380, {0, 170}),
-                     "A few stars in the store help other players find the game.",
-                     kBodyText, kOnCardSoft);
+  auto& words =
+      text(panel_look::row(card, "RateUsMessage", 380, {0, 170}),
+           "A few stars in the store help other players find the game.", kBodyText, kOnCardSoft);
   words.wrap = true;
 
   engine::Entity& buttons = panel_look::row(card, "RateUsButtons", 600, {0, kButton.y});
-  engine::UiButton& later = pill(widget(buttons, "LaterButton", {0, 0.5f}, {0, 0}, kButton),
-                                 blue(), "", "Later");
-  engine::UiButton& rate = pill(widget(buttons, "RateButton", {1, 0.5f}, {0, 0}, kButton),
-                                green(), "", "Rate");
+  engine::UiButton& later =
+      pill(widget(buttons, "LaterButton", {0, 0.5f}, {0, 0}, kButton), blue(), "", "Later");
+  engine::UiButton& rate =
+      pill(widget(buttons, "RateButton", {1, 0.5f}, {0, 0}, kButton), green(), "", "Rate");
 
   auto& panel = holder.add<rateusPanel>();
   panel.rateUsPanel = prompt.ref();

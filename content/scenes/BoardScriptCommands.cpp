@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/Excerpt.h"
+#include "base/JsonMapper.h"
 #include "base/JsonTree.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/Res_Manager.h"
 #include "platform/BoxArea.h"
-#include "base/Excerpt.h"
 #include "platform/Input.h"
-#include "base/JsonMapper.h"
 #include "platform/World.h"
 
 namespace content {
@@ -36,9 +36,12 @@ Level_Manager& board() {
 
 const char* state_name(Level_Manager::State state) {
   switch (state) {
-    case Level_Manager::State::Playing: return "Playing";
-    case Level_Manager::State::Over: return "Over";
-    case Level_Manager::State::None: break;
+    case Level_Manager::State::Playing:
+      return "Playing";
+    case Level_Manager::State::Over:
+      return "Over";
+    case Level_Manager::State::None:
+      break;
   }
   return "None";
 }
@@ -88,8 +91,10 @@ void tap_bottle(const ScriptLine& line, const std::function<void(int)>& step_fra
   if (k < 0 || k >= static_cast<int>(holders.size()))
     throw ScriptFailure("there is no bottle " + std::to_string(k) + "; the board has " +
                         std::to_string(holders.size()) + ", counted from 0");
-  const engine::Ref<engine::BoxArea> area = holders[static_cast<std::size_t>(k)]->entity().get<engine::BoxArea>();
-  if (!area || !manager._camera) throw ScriptFailure("bottle " + std::to_string(k) + " cannot be tapped");
+  const engine::Ref<engine::BoxArea> area =
+      holders[static_cast<std::size_t>(k)]->entity().get<engine::BoxArea>();
+  if (!area || !manager._camera)
+    throw ScriptFailure("bottle " + std::to_string(k) + " cannot be tapped");
   const engine::Vec2 screen = manager._camera->world_to_screen(area->bounds().center);
   engine::Input::feed_pointer_down(screen);
   step_frames(1);
@@ -144,8 +149,7 @@ void add_board_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
     const std::string actual = state_name(board().CurrentState());
     if (l.args[0] != "None" && l.args[0] != "Playing" && l.args[0] != "Over")
       throw ScriptFailure("no state is named \"" + l.args[0] + "\"; use None, Playing or Over");
-    if (actual != l.args[0])
-      throw ScriptFailure("the board is " + actual + ", not " + l.args[0]);
+    if (actual != l.args[0]) throw ScriptFailure("the board is " + actual + ", not " + l.args[0]);
   });
   grammar.define("expect-bottle-gap", {A::Integer, A::Number, A::Number}, [](const ScriptLine& l) {
     const auto& holders = board().Holders();
@@ -161,7 +165,8 @@ void add_board_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
   grammar.define("redo", {}, [](const ScriptLine&) { board().OnClickRedo(); });
   grammar.define("progress", {A::Word}, [](const ScriptLine& l) {
     const GameMode mode = mode_named(l.args[0]);
-    const Json line = {{"mode", GameModeName(mode)}, {"progress", Res_Manager::GetCompletedLevel(mode)}};
+    const Json line = {{"mode", GameModeName(mode)},
+                       {"progress", Res_Manager::GetCompletedLevel(mode)}};
     std::printf("%s\n", line.dump().c_str());
     // Whoever reads our output through a pipe sees the line now, not at exit.
     std::fflush(stdout);

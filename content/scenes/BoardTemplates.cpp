@@ -4,11 +4,11 @@
 #include <numbers>
 #include <string>
 
+#include "components/scenes/SparkleBurst.h"
 #include "content/Palette.h"
 #include "content/art/BottleGeometry.h"
 #include "content/scenes/BoardLook.h"
 #include "content/scenes/GameAssets.h"
-#include "components/scenes/SparkleBurst.h"
 #include "newscrepts/BottleLook.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Bottle_Liquid.h"

@@ -39,7 +39,8 @@ std::optional<engine::AudioClip> made_clip(std::string_view name) {
 // Synthesis costs far more than reading back what an earlier run of this program made.
 engine::SoundSamples synthesise(std::string_view name) {
   const std::string key = engine::CacheFile::program_key();
-  const auto file = engine::CacheFile::file_for_this_program("sound-" + std::string(name) + ".cache");
+  const auto file =
+      engine::CacheFile::file_for_this_program("sound-" + std::string(name) + ".cache");
   if (file)
     if (auto cached = engine::SoundCache::load(*file, key)) return std::move(*cached);
   engine::SoundSamples made = make_sound(name);
@@ -74,9 +75,10 @@ std::shared_future<engine::AudioClip> clip_in_background(std::string_view name) 
   }
   // Whoever holds the future waits for the worker when it lets go, so the worker never
   // outlives the session that asked for it.
-  return std::async(std::launch::async, [key = std::string(name)] {
-           return keep(engine::AudioClip(key, synthesise(key)));
-         }).share();
+  return std::async(
+             std::launch::async,
+             [key = std::string(name)] { return keep(engine::AudioClip(key, synthesise(key))); })
+      .share();
 }
 
 }  // namespace content

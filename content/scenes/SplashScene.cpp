@@ -1,10 +1,10 @@
 #include "content/scenes/SplashScene.h"
 
 #include "advertising/Ads_Manager.h"
+#include "components/scenes/ClipArrival.h"
 #include "content/Palette.h"
 #include "content/panels/SharedPanels.h"
 #include "content/scenes/BoardLook.h"
-#include "components/scenes/ClipArrival.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameManager.h"

@@ -15,11 +15,11 @@
 namespace content {
 
 using engine::Noise;
+using engine::note_hz;
 using engine::Reverb;
 using engine::SoundBuffer;
 using engine::StateVariableFilter;
 using engine::Tone;
-using engine::note_hz;
 
 namespace {
 
@@ -27,8 +27,8 @@ namespace {
 constexpr float kEffectPeak = 0.79f;
 
 // A short band-limited burst of noise, the contact in a tap.
-void noise_tick(SoundBuffer& buffer, float start, float seconds, float amplitude, float hz,
-                float q, Noise& noise) {
+void noise_tick(SoundBuffer& buffer, float start, float seconds, float amplitude, float hz, float q,
+                Noise& noise) {
   StateVariableFilter filter(hz, q);
   std::vector<float> tick(SoundBuffer::frames_in(seconds));
   for (std::size_t i = 0; i < tick.size(); ++i) {
@@ -51,9 +51,14 @@ struct Partial {
 
 void ring(SoundBuffer& buffer, Strike strike, std::initializer_list<Partial> partials) {
   for (const Partial& p : partials) {
-    Tone{.start = strike.start, .hz = strike.from_hz * p.ratio, .end_hz = strike.to_hz * p.ratio,
-         .glide = strike.glide, .amplitude = p.amplitude, .attack = std::min(0.003f, p.decay / 8),
-         .decay = p.decay, .length = p.length}
+    Tone{.start = strike.start,
+         .hz = strike.from_hz * p.ratio,
+         .end_hz = strike.to_hz * p.ratio,
+         .glide = strike.glide,
+         .amplitude = p.amplitude,
+         .attack = std::min(0.003f, p.decay / 8),
+         .decay = p.decay,
+         .length = p.length}
         .render(buffer);
   }
 }
@@ -74,7 +79,8 @@ engine::SoundSamples lift_sound() {
 engine::SoundSamples put_down_sound() {
   SoundBuffer buffer(0.24, 1, false);
   Noise noise(0x2d0c);
-  ring(buffer, {0.002f, 560, 390, 0.02f}, {{1.0f, 0.9f, 0.04f, 0.2f}, {2.32f, 0.2f, 0.015f, 0.08f}});
+  ring(buffer, {0.002f, 560, 390, 0.02f},
+       {{1.0f, 0.9f, 0.04f, 0.2f}, {2.32f, 0.2f, 0.015f, 0.08f}});
   // The body of the table under it.
   ring(buffer, {0.0f, 170, 120, 0.03f}, {{1.0f, 0.55f, 0.03f, 0.16f}});
   noise_tick(buffer, 0, 0.01f, 0.3f, 1800, 0.9f, noise);
@@ -86,8 +92,10 @@ engine::SoundSamples refuse_sound() {
   SoundBuffer buffer(0.26, 1, false);
   Noise noise(0x5e1f);
   // Two soft knocks falling a third: gentle enough to hear often, plainly not the lift.
-  ring(buffer, {0.0f, 330, 300, 0.03f}, {{1.0f, 0.7f, 0.035f, 0.12f}, {2.4f, 0.12f, 0.015f, 0.05f}});
-  ring(buffer, {0.085f, 262, 240, 0.03f}, {{1.0f, 0.8f, 0.045f, 0.16f}, {2.4f, 0.1f, 0.015f, 0.05f}});
+  ring(buffer, {0.0f, 330, 300, 0.03f},
+       {{1.0f, 0.7f, 0.035f, 0.12f}, {2.4f, 0.12f, 0.015f, 0.05f}});
+  ring(buffer, {0.085f, 262, 240, 0.03f},
+       {{1.0f, 0.8f, 0.045f, 0.16f}, {2.4f, 0.1f, 0.015f, 0.05f}});
   noise_tick(buffer, 0, 0.008f, 0.15f, 1400, 0.8f, noise);
   Reverb(0.35f, 0.6f, 0.5f).apply(buffer, 0.12f);
   return buffer.to_samples(kEffectPeak);
@@ -125,9 +133,14 @@ engine::SoundSamples pour_sound() {
   for (int b = 0; b < kBubbles; ++b) {
     const float hz = noise.range(420, 1100);
     const float life = noise.range(0.025f, 0.055f);
-    Tone{.start = (b + noise.range(0, 0.7f)) * kLoop / kBubbles, .hz = hz, .end_hz = hz * 1.7f,
-         .glide = life * 0.6f, .amplitude = noise.range(0.35f, 0.8f), .attack = 0.004f,
-         .decay = life * 0.45f, .length = life}
+    Tone{.start = (b + noise.range(0, 0.7f)) * kLoop / kBubbles,
+         .hz = hz,
+         .end_hz = hz * 1.7f,
+         .glide = life * 0.6f,
+         .amplitude = noise.range(0.35f, 0.8f),
+         .attack = 0.004f,
+         .decay = life * 0.45f,
+         .length = life}
         .render(buffer);
   }
   return buffer.to_samples(kEffectPeak);
@@ -141,11 +154,16 @@ engine::SoundSamples win_sound() {
   auto bell = [&](float start, float midi, float amplitude, float pan) {
     const float hz = note_hz(midi);
     // Ratio to the fundamental, level, decay time.
-    const float partials[][3] = {{1.0f, 1.0f, 0.5f}, {2.0f, 0.35f, 0.3f}, {3.01f, 0.12f, 0.18f},
-                                 {4.2f, 0.06f, 0.1f}};
+    const float partials[][3] = {
+        {1.0f, 1.0f, 0.5f}, {2.0f, 0.35f, 0.3f}, {3.01f, 0.12f, 0.18f}, {4.2f, 0.06f, 0.1f}};
     for (const auto& p : partials) {
-      Tone{.start = start, .hz = hz * p[0], .amplitude = amplitude * p[1], .attack = 0.003f,
-           .decay = p[2], .length = p[2] * 4.0f, .pan = pan}
+      Tone{.start = start,
+           .hz = hz * p[0],
+           .amplitude = amplitude * p[1],
+           .attack = 0.003f,
+           .decay = p[2],
+           .length = p[2] * 4.0f,
+           .pan = pan}
           .render(buffer);
     }
   };
@@ -161,8 +179,14 @@ engine::SoundSamples win_sound() {
 engine::SoundSamples click_sound() {
   SoundBuffer buffer(0.09, 1, false);
   Noise noise(0x5c1c);
-  Tone{.start = 0.001f, .hz = 1500, .end_hz = 950, .glide = 0.008f, .amplitude = 0.9f,
-       .attack = 0.0015f, .decay = 0.014f, .length = 0.08f}
+  Tone{.start = 0.001f,
+       .hz = 1500,
+       .end_hz = 950,
+       .glide = 0.008f,
+       .amplitude = 0.9f,
+       .attack = 0.0015f,
+       .decay = 0.014f,
+       .length = 0.08f}
       .render(buffer);
   noise_tick(buffer, 0, 0.005f, 0.2f, 3500, 1.0f, noise);
   return buffer.to_samples(kEffectPeak);

@@ -16,12 +16,12 @@ namespace content {
 
 using engine::Envelope;
 using engine::Noise;
+using engine::note_hz;
+using engine::pluck;
 using engine::Reverb;
 using engine::SoundBuffer;
 using engine::Tone;
 using engine::Wavetable;
-using engine::note_hz;
-using engine::pluck;
 
 namespace {
 
@@ -37,9 +37,8 @@ struct Chord {
 
 // Fmaj7, Am7, Dm9, Bbmaj7, F/A, Gm7, Bbmaj7, Csus4: it ends leaning back to the first bar.
 constexpr Chord kChords[kBars] = {
-    {{53, 57, 60, 64}, 41}, {{52, 55, 57, 60}, 45}, {{53, 57, 60, 64}, 38},
-    {{50, 53, 57, 58}, 46}, {{53, 57, 60, 64}, 45}, {{50, 53, 55, 58}, 43},
-    {{50, 53, 57, 58}, 46}, {{48, 53, 55, 60}, 36},
+    {{53, 57, 60, 64}, 41}, {{52, 55, 57, 60}, 45}, {{53, 57, 60, 64}, 38}, {{50, 53, 57, 58}, 46},
+    {{53, 57, 60, 64}, 45}, {{50, 53, 55, 58}, 43}, {{50, 53, 57, 58}, 46}, {{48, 53, 55, 60}, 36},
 };
 
 // Which eighth notes of a bar may carry a pluck, and how likely; every bar opens with one.
@@ -87,8 +86,12 @@ void pads(SoundBuffer& buffer) {
     }
   }
   for (int bar = 0; bar < kBars; ++bar) {
-    Tone{.start = bar * kBar, .hz = note_hz(kChords[bar].bass), .amplitude = 0.22f,
-         .attack = 0.25f, .decay = 1.6f, .length = kBar + 0.6f}
+    Tone{.start = bar * kBar,
+         .hz = note_hz(kChords[bar].bass),
+         .amplitude = 0.22f,
+         .attack = 0.25f,
+         .decay = 1.6f,
+         .length = kBar + 0.6f}
         .render(buffer);
   }
 }

@@ -1,16 +1,16 @@
 #include "content/sound/SoundCatalogue.h"
 
+#include "base/Errors.h"
 #include "content/sound/EffectSounds.h"
 #include "content/sound/MusicLoop.h"
-#include "base/Errors.h"
 
 namespace content {
 
 const std::vector<SoundEntry>& sound_catalogue() {
   static const std::vector<SoundEntry> all = {
-      {"lift", false, lift_sound},   {"put_down", false, put_down_sound},
-      {"pour", true, pour_sound},    {"win", false, win_sound},
-      {"click", false, click_sound}, {"music", true, music_loop},
+      {"lift", false, lift_sound},     {"put_down", false, put_down_sound},
+      {"pour", true, pour_sound},      {"win", false, win_sound},
+      {"click", false, click_sound},   {"music", true, music_loop},
       {"refuse", false, refuse_sound},
   };
   return all;

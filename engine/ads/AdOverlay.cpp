@@ -28,10 +28,14 @@ constexpr Color kBannerStrip = Color::hex(0x23324A);
 
 const char* title_of(AdFormat format) {
   switch (format) {
-    case AdFormat::Interstitial: return "Interstitial";
-    case AdFormat::Rewarded: return "Rewarded";
-    case AdFormat::AppOpen: return "App open";
-    case AdFormat::Banner: break;
+    case AdFormat::Interstitial:
+      return "Interstitial";
+    case AdFormat::Rewarded:
+      return "Rewarded";
+    case AdFormat::AppOpen:
+      return "App open";
+    case AdFormat::Banner:
+      break;
   }
   return "Banner";
 }

@@ -9,7 +9,8 @@ namespace engine {
 
 AdService& AdService::of(World& world) {
   if (auto* service = world.system<AdService>()) return *service;
-  return world.add_system(std::make_unique<SimulatedAdNetwork>(world, SimulatedAdNetwork::Settings{}));
+  return world.add_system(
+      std::make_unique<SimulatedAdNetwork>(world, SimulatedAdNetwork::Settings{}));
 }
 
 }  // namespace engine

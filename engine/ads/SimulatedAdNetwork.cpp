@@ -103,7 +103,8 @@ void SimulatedAdNetwork::open(AdFormat format, const std::string& unit) {
     case AdFormat::AppOpen:
       raise_later([this, unit] { app_open.displayed.raise(unit); });
       break;
-    case AdFormat::Banner: break;
+    case AdFormat::Banner:
+      break;
   }
 }
 
@@ -145,7 +146,8 @@ void SimulatedAdNetwork::close_ad() {
     case AdFormat::AppOpen:
       raise_later([this, unit] { app_open.hidden.raise(unit); });
       break;
-    case AdFormat::Banner: break;
+    case AdFormat::Banner:
+      break;
   }
 }
 
@@ -160,8 +162,9 @@ void SimulatedAdNetwork::click_card() {
 void SimulatedAdNetwork::update_countdown() {
   if (overlay_.card() != AdFormat::Rewarded) return;
   const double left = countdown_end_ - now();
-  overlay_.set_countdown_text(left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
-                                       : "Reward earned: close to collect it");
+  overlay_.set_countdown_text(
+      left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
+               : "Reward earned: close to collect it");
 }
 
 void SimulatedAdNetwork::create_banner(const std::string& unit, AdBannerPosition) {
@@ -258,7 +261,8 @@ void SimulatedAdNetwork::complete_due_loads() {
   std::vector<Due> due;
   const double t = now();
   for (auto& [key, slot] : slots_)
-    if (slot.stage == Stage::Loading && slot.due <= t) due.push_back({slot.order, key.first, key.second});
+    if (slot.stage == Stage::Loading && slot.due <= t)
+      due.push_back({slot.order, key.first, key.second});
   if (banner_ && banner_->slot.stage == Stage::Loading && banner_->slot.due <= t)
     due.push_back({banner_->slot.order, AdFormat::Banner, banner_->unit});
   std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
@@ -295,14 +299,16 @@ void SimulatedAdNetwork::report_load(AdFormat format, const std::string& unit,
       // App-open load failures are not reported to the game.
       if (!error) raise_later([this, unit] { app_open.loaded.raise(unit); });
       break;
-    case AdFormat::Banner: break;
+    case AdFormat::Banner:
+      break;
   }
 }
 
 double SimulatedAdNetwork::seconds_until_due() const {
   double soonest = std::numeric_limits<double>::infinity();
   const auto consider = [&](const Slot& slot) {
-    if (slot.stage == Stage::Loading && slot.due != kNever) soonest = std::min(soonest, slot.due - now());
+    if (slot.stage == Stage::Loading && slot.due != kNever)
+      soonest = std::min(soonest, slot.due - now());
   };
   for (const auto& [key, slot] : slots_) consider(slot);
   if (banner_) consider(banner_->slot);

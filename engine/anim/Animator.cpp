@@ -35,11 +35,13 @@ void Animator::add_state(std::string_view name, AnimationClip clip) {
 }
 
 bool Animator::has_state(int hash) const {
-  return std::any_of(states_.begin(), states_.end(), [&](const State& s) { return s.hash == hash; });
+  return std::any_of(states_.begin(), states_.end(),
+                     [&](const State& s) { return s.hash == hash; });
 }
 
 void Animator::play(int hash) {
-  auto it = std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.hash == hash; });
+  auto it =
+      std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.hash == hash; });
   if (it == states_.end()) {
     Log::error("The animator on '" + entity().name() + "' has no state with hash " +
                std::to_string(hash) + "; add the state with add_state before playing it");
@@ -66,7 +68,8 @@ void Animator::advance(float seconds) {
 
 void Animator::show_pose() {
   const AnimationClip& clip = states_[current_].clip;
-  const float plays = clip.looping() ? normalized_ - std::floor(normalized_) : std::min(normalized_, 1.0f);
+  const float plays =
+      clip.looping() ? normalized_ - std::floor(normalized_) : std::min(normalized_, 1.0f);
   const float t = plays * clip.seconds();
   Transform& tf = transform();
   if (!clip.scale_keys().empty()) tf.set_local_scale(clip.scale_keys().sample(t));

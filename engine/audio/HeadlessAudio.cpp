@@ -8,14 +8,16 @@ namespace engine {
 
 void HeadlessAudio::play_once(const AudioClip& clip, Vec3 where, float volume) {
   if (!clip) return;
-  record_.push_back({AudioAction::PlayOnce, clip.name(), std::clamp(volume, 0.0f, 1.0f), where, false, {}});
+  record_.push_back(
+      {AudioAction::PlayOnce, clip.name(), std::clamp(volume, 0.0f, 1.0f), where, false, {}});
 }
 
 VoiceId HeadlessAudio::start(const AudioClip& clip, Vec3 where, float volume, bool loop) {
   if (!clip) return {};
   const VoiceId id{next_id_++};
   voices_.push_back({id, clip.name(), loop, Time::unscaled_now() + clip.seconds()});
-  record_.push_back({AudioAction::Start, clip.name(), std::clamp(volume, 0.0f, 1.0f), where, loop, id});
+  record_.push_back(
+      {AudioAction::Start, clip.name(), std::clamp(volume, 0.0f, 1.0f), where, loop, id});
   return id;
 }
 
@@ -28,7 +30,8 @@ void HeadlessAudio::stop(VoiceId voice) {
 
 void HeadlessAudio::set_volume(VoiceId voice, float volume) {
   if (const Voice* v = find(voice))
-    record_.push_back({AudioAction::Volume, v->clip, std::clamp(volume, 0.0f, 1.0f), {}, v->loop, voice});
+    record_.push_back(
+        {AudioAction::Volume, v->clip, std::clamp(volume, 0.0f, 1.0f), {}, v->loop, voice});
 }
 
 bool HeadlessAudio::playing(VoiceId voice) const { return find(voice) != nullptr; }

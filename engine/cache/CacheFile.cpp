@@ -48,7 +48,7 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& 
 }  // namespace
 
 std::optional<std::vector<CacheFile::Record>> CacheFile::load(const std::filesystem::path& file,
-                                                             std::string_view key) {
+                                                              std::string_view key) {
   const auto data = read_file(file);
   if (!data || data->size() < sizeof kMagic + sizeof(std::uint32_t)) return std::nullopt;
   if (std::memcmp(data->data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
@@ -150,7 +150,6 @@ std::string CacheFile::program_key() {
 #endif
   return key;
 }
-
 
 std::optional<std::filesystem::path> CacheFile::file_for_this_program(std::string_view name) {
   const auto dir = directory();

@@ -20,7 +20,7 @@ std::string type_name(const Component& c) {
   const char* raw = typeid(c).name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
-                                               std::free);
+                                              std::free);
   return status == 0 && nice ? nice.get() : raw;
 }
 

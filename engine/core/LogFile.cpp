@@ -23,9 +23,12 @@ std::optional<std::filesystem::path> absolute_variable(const char* name) {
 
 const char* level_word(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -48,7 +51,8 @@ std::string utc_stamp() {
 
 std::optional<std::filesystem::path> LogFile::default_path() {
   if (auto state = absolute_variable("XDG_STATE_HOME")) return *state / kAppFolder / kFileName;
-  if (auto home = absolute_variable("HOME")) return *home / ".local" / "state" / kAppFolder / kFileName;
+  if (auto home = absolute_variable("HOME"))
+    return *home / ".local" / "state" / kAppFolder / kFileName;
   return std::nullopt;
 }
 

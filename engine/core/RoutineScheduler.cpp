@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "platform/Component.h"
 #include "base/Errors.h"
+#include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -49,7 +49,7 @@ void RoutineScheduler::park_for_frame(std::coroutine_handle<> leaf) {
 }
 
 void RoutineScheduler::park_for_seconds(std::coroutine_handle<> leaf, float seconds,
-                                         bool unscaled) {
+                                        bool unscaled) {
   if (!g_current || g_current->stopped) return;
   g_current->leaf = leaf;
   g_current->wait = unscaled ? Task::Wait::UnscaledSeconds : Task::Wait::Seconds;

@@ -1,7 +1,7 @@
 #include "platform/TextAsset.h"
 
-#include "platform/AssetError.h"
 #include "base/WholeFile.h"
+#include "platform/AssetError.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "base/Errors.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Lifecycle.h"
-#include "base/Errors.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 
@@ -128,7 +128,8 @@ void World::add_scene(std::string name, SceneBuilder build) {
 }
 
 bool World::has_scene(std::string_view name) const {
-  return std::any_of(scenes_.begin(), scenes_.end(), [&](const Scene& s) { return s.name == name; });
+  return std::any_of(scenes_.begin(), scenes_.end(),
+                     [&](const Scene& s) { return s.name == name; });
 }
 
 void World::load_scene(std::string_view name) {

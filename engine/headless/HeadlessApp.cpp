@@ -1,7 +1,7 @@
 #include "engine/headless/HeadlessApp.h"
 
-#include "engine/render/FrameComposer.h"
 #include "base/Errors.h"
+#include "engine/render/FrameComposer.h"
 #include "platform/Screen.h"
 
 namespace engine {

@@ -7,14 +7,14 @@
 
 namespace engine {
 
-
 namespace {
 
 // A fixed pattern in [-0.5, 0.5) for each of the four channels: values that land exactly on
 // a level stay there, the others round up or down in proportion, which hides the steps of a
 // slow gradient.
 void dither(int x, int y, float out[4]) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;
@@ -23,7 +23,8 @@ void dither(int x, int y, float out[4]) {
 
 std::uint8_t to_byte(float v, float offset) {
   // v is at most 1, so the sum stays within [-0.5, 255.5) and truncation rounds it.
-  return static_cast<std::uint8_t>(std::max(0.0f, std::clamp(v, 0.0f, 1.0f) * 255.0f + offset + 0.5f));
+  return static_cast<std::uint8_t>(
+      std::max(0.0f, std::clamp(v, 0.0f, 1.0f) * 255.0f + offset + 0.5f));
 }
 
 float hard_edge(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
@@ -44,7 +45,8 @@ void bleed_colour(Image& image) {
     for (int x = 0; x < w && !row_visible[y]; ++x) row_visible[y] = image.alpha(x, y) != 0;
   }
   for (int y = 0; y < h; ++y) {
-    if (!row_visible[y] && !(y > 0 && row_visible[y - 1]) && !(y + 1 < h && row_visible[y + 1])) continue;
+    if (!row_visible[y] && !(y > 0 && row_visible[y - 1]) && !(y + 1 < h && row_visible[y + 1]))
+      continue;
     for (int x = 0; x < w; ++x) {
       if (image.alpha(x, y) != 0) continue;
       int sum[3] = {0, 0, 0};
@@ -67,7 +69,9 @@ void bleed_colour(Image& image) {
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), premultiplied_(static_cast<std::size_t>(width) * height * 4) {}
+    : width_(width),
+      height_(height),
+      premultiplied_(static_cast<std::size_t>(width) * height * 4) {}
 
 template <typename Coverage, typename Apply>
 void Canvas::cover(const Shape& shape, float reach, Coverage coverage, Apply apply) {
@@ -81,7 +85,8 @@ void Canvas::cover(const Shape& shape, float reach, Coverage coverage, Apply app
     const int ty1 = std::min(y1, ty + kTile);
     for (int tx = x0; tx < x1; tx += kTile) {
       const int tx1 = std::min(x1, tx + kTile);
-      const float radius = 0.5f * std::hypot(static_cast<float>(tx1 - tx), static_cast<float>(ty1 - ty));
+      const float radius =
+          0.5f * std::hypot(static_cast<float>(tx1 - tx), static_cast<float>(ty1 - ty));
       const float d = shape.distance({0.5f * (tx + tx1), 0.5f * (ty + ty1)});
       if (d - radius >= reach) continue;
       const bool inside = d + radius <= -reach;
@@ -110,7 +115,8 @@ void Canvas::blend(const Shape& shape, float reach, const Paint& paint, float op
     dst[3] = a + dst[3] * keep;
   };
   if (soft) {
-    cover(shape, reach, [reach](float d) { return soft_edge(d, reach); }, over);
+    cover(
+        shape, reach, [reach](float d) { return soft_edge(d, reach); }, over);
   } else {
     cover(shape, reach, hard_edge, over);
   }

@@ -5,7 +5,6 @@
 
 namespace engine {
 
-
 Paint::Paint(Kind kind, Vec2 a, Vec2 b, float radius, std::vector<Stop> stops)
     : kind_(kind), a_(a), b_(b), radius_(radius), stops_(std::move(stops)) {}
 
@@ -51,8 +50,9 @@ Color Paint::along(float t) const {
     if (t <= hi.at) {
       const float span = hi.at - lo.at;
       const float u = span > 0 ? (t - lo.at) / span : 1.0f;
-      return {lo.color.r + (hi.color.r - lo.color.r) * u, lo.color.g + (hi.color.g - lo.color.g) * u,
-              lo.color.b + (hi.color.b - lo.color.b) * u, lo.color.a + (hi.color.a - lo.color.a) * u};
+      return {
+          lo.color.r + (hi.color.r - lo.color.r) * u, lo.color.g + (hi.color.g - lo.color.g) * u,
+          lo.color.b + (hi.color.b - lo.color.b) * u, lo.color.a + (hi.color.a - lo.color.a) * u};
     }
   }
   return stops_.back().color;

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 namespace {
 
 float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
@@ -30,8 +29,7 @@ Shape::Box points_box(const std::vector<Vec2>& points) {
 }
 
 Shape::Box intersect(const Shape::Box& a, const Shape::Box& b) {
-  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
-          std::min(a.y1, b.y1)};
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
 constexpr float kEdge = 1.0f;  // boxes keep a pixel of room for the anti-aliased edge
@@ -57,14 +55,13 @@ Shape Shape::rounded_rect(Vec2 centre, Vec2 half, float top_radius, float bottom
         const float outside = Vec2(std::max(qx, 0.0f), std::max(qy, 0.0f)).length();
         return outside + std::min(std::max(qx, qy), 0.0f) - r;
       },
-      Box{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y}.grown(
-          kEdge));
+      Box{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y}.grown(kEdge));
 }
 
 Shape Shape::circle(Vec2 centre, float radius) {
-  return Shape([=](Vec2 p) { return (p - centre).length() - radius; },
-               Box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}
-                   .grown(kEdge));
+  return Shape(
+      [=](Vec2 p) { return (p - centre).length() - radius; },
+      Box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius}.grown(kEdge));
 }
 
 Shape Shape::ellipse(Vec2 centre, float radius_x, float radius_y) {
@@ -74,8 +71,8 @@ Shape Shape::ellipse(Vec2 centre, float radius_x, float radius_y) {
         const Vec2 d = p - centre;
         return (Vec2(d.x / radius_x, d.y / radius_y).length() - 1.0f) * smaller;
       },
-      Box{centre.x - radius_x, centre.y - radius_y, centre.x + radius_x, centre.y + radius_y}
-          .grown(kEdge));
+      Box{centre.x - radius_x, centre.y - radius_y, centre.x + radius_x, centre.y + radius_y}.grown(
+          kEdge));
 }
 
 Shape Shape::capsule(Vec2 a, Vec2 b, float radius) {

@@ -29,8 +29,7 @@ class Shape {
   // A rectangle of half-size `half` with all corners rounded by `radius`.
   static Shape rounded_rect(Vec2 centre, Vec2 half, float radius);
   // The same with its own radius at the top corners and at the bottom corners.
-  static Shape rounded_rect(Vec2 centre, Vec2 half, float top_radius,
-                            float bottom_radius);
+  static Shape rounded_rect(Vec2 centre, Vec2 half, float top_radius, float bottom_radius);
   static Shape circle(Vec2 centre, float radius);
   // An ellipse; its distance is approximate, which only softens the edge of a flat ellipse.
   static Shape ellipse(Vec2 centre, float radius_x, float radius_y);
@@ -45,8 +44,7 @@ class Shape {
   static Shape polyline(const std::vector<Vec2>& points, float half_width);
   // A stroke along a circular arc with round caps. Angles in degrees, counter-clockwise as
   // seen on screen, 0 pointing right; the arc runs from `from_deg` through `to_deg`.
-  static Shape arc(Vec2 centre, float radius, float from_deg, float to_deg,
-                   float half_width);
+  static Shape arc(Vec2 centre, float radius, float from_deg, float to_deg, float half_width);
 
   Shape united(const Shape& other) const;
   Shape minus(const Shape& other) const;

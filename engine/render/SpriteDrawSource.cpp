@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/PlaneFrame.h"
 #include "engine/render/WorldScan.h"
 #include "platform/Camera.h"
 #include "platform/FilledShape.h"
+#include "platform/PlaneFrame.h"
 #include "platform/Screen.h"
 #include "platform/SpriteLayers.h"
 #include "platform/SpriteRenderer.h"

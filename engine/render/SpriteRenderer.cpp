@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "engine/render/CreationSerial.h"
-#include "platform/PlaneFrame.h"
 #include "platform/Log.h"
+#include "platform/PlaneFrame.h"
 #include "platform/SpriteLayers.h"
 
 namespace engine {

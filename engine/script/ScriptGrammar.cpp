@@ -51,10 +51,14 @@ std::string plain(double v) {
 
 const char* describe(ScriptArg a) {
   switch (a) {
-    case ScriptArg::Number: return "a number";
-    case ScriptArg::Integer: return "a whole number";
-    case ScriptArg::Word: return "a word";
-    case ScriptArg::Text: return "some text";
+    case ScriptArg::Number:
+      return "a number";
+    case ScriptArg::Integer:
+      return "a whole number";
+    case ScriptArg::Word:
+      return "a word";
+    case ScriptArg::Text:
+      return "some text";
   }
   return "an argument";
 }
@@ -115,8 +119,8 @@ std::vector<ScriptLine> ScriptGrammar::parse(std::string_view text) const {
       if (a.kind != ScriptArg::Word) {
         const std::optional<double> value = number_of(token, a.kind);
         if (!value)
-          throw ScriptSyntaxError(number, "expected " + usage(line.command, cmd->args) + ", not \"" +
-                                              excerpt(token) + "\"");
+          throw ScriptSyntaxError(number, "expected " + usage(line.command, cmd->args) +
+                                              ", not \"" + excerpt(token) + "\"");
         if (*value < a.low || *value > a.high)
           throw ScriptSyntaxError(number, line.command + " takes " + describe(a.kind) + " from " +
                                               plain(a.low) + " to " + plain(a.high) + ", not " +
@@ -125,7 +129,8 @@ std::vector<ScriptLine> ScriptGrammar::parse(std::string_view text) const {
       line.args.emplace_back(token);
     }
     if (!trim(rest).empty())
-      throw ScriptSyntaxError(number, "too many arguments; expected " + usage(line.command, cmd->args));
+      throw ScriptSyntaxError(number,
+                              "too many arguments; expected " + usage(line.command, cmd->args));
     lines.push_back(std::move(line));
   }
   return lines;

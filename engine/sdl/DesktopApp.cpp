@@ -77,9 +77,10 @@ WallClock::duration DesktopApp::until_next_frame() const {
   WallClock::time_point due = due_;
   if (resting()) {
     const double wanted = world_.seconds_until_due();
-    const WallClock::duration wait = wanted < Seconds(kRestingStep).count()
-                                         ? std::chrono::duration_cast<WallClock::duration>(Seconds(wanted))
-                                         : WallClock::duration(kRestingStep);
+    const WallClock::duration wait =
+        wanted < Seconds(kRestingStep).count()
+            ? std::chrono::duration_cast<WallClock::duration>(Seconds(wanted))
+            : WallClock::duration(kRestingStep);
     // The catch-up step in frame() stops a frame short of now, so the step that finds the
     // timer due is an ordinary one.
     due = std::max(due_, last_step_ + wait);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/sdl/RendererChoice.h"
-#include "engine/sdl_draw/FrameCapture.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl_draw/FrameCapture.h"
 #include "platform/Color.h"
 #include "platform/DrawList.h"
 #include "platform/World.h"

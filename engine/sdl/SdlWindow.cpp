@@ -36,7 +36,8 @@ std::unique_ptr<SdlLibrary> start_video() {
 // Mesa's processor-only drivers name themselves so; a GL without a render node is one too.
 bool gl_runs_on_processor(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+  if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+      !std::string_view(info.name).starts_with("opengl"))
     return false;
   using GetString = const unsigned char* (*)(unsigned);
   constexpr unsigned kGlRenderer = 0x1F01;
@@ -50,7 +51,8 @@ bool gl_runs_on_processor(SDL_Renderer* renderer) {
 }
 
 bool no_graphics_card() {
-  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && *forced != '0')
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+      forced && *forced && *forced != '0')
     return true;
 #if defined(__linux__)
   // Every card Mesa can drive has a render node; without one, GL falls back to the processor.

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/sdl/RendererChoice.h"
+#include "engine/sdl/SdlInput.h"
 #include "engine/sdl_draw/DrawListPainter.h"
 #include "engine/sdl_draw/SdlHandles.h"
-#include "engine/sdl/SdlInput.h"
 #include "engine/sdl_draw/SdlLibrary.h"
 #include "platform/DrawList.h"
 #include "platform/IntVec2.h"

@@ -73,7 +73,9 @@ int SdlAudio::play(const AudioClip& clip, float volume, bool loop, std::uint64_t
   return ch;
 }
 
-void SdlAudio::play_once(const AudioClip& clip, Vec3, float volume) { play(clip, volume, false, 0); }
+void SdlAudio::play_once(const AudioClip& clip, Vec3, float volume) {
+  play(clip, volume, false, 0);
+}
 
 VoiceId SdlAudio::start(const AudioClip& clip, Vec3, float volume, bool loop) {
   const VoiceId id{next_id_};

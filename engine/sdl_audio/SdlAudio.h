@@ -9,8 +9,8 @@ namespace engine {
 
 // Sound through SDL2_mixer. Without a usable device the mixer is opened on SDL's dummy
 // driver, and the game runs silent after saying so once in the log. Made muted, it opens
-// the device only once it is unmuted; nothing asked for before then is heard. Position is not heard:
-// the board is flat and every sound plays at the camera.
+// the device only once it is unmuted; nothing asked for before then is heard. Position is not
+// heard: the board is flat and every sound plays at the camera.
 class SdlAudio : public AudioBackend {
  public:
   explicit SdlAudio(bool muted = false);

@@ -26,13 +26,15 @@ SdlClipCache::Entry SdlClipCache::convert(const AudioClip& clip) const {
   Entry entry{clip.identity(), {}, nullptr};
   const SoundSamples& s = clip.samples();
   if (s.rate <= 0 || s.channels < 1 || s.channels > 8 || s.samples.empty()) {
-    Log::error("The sound \"" + clip.name() + "\" cannot be played: it needs samples, a rate above 0 and 1 to 8 channels");
+    Log::error("The sound \"" + clip.name() +
+               "\" cannot be played: it needs samples, a rate above 0 and 1 to 8 channels");
     return entry;
   }
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(s.channels), s.rate, AUDIO_S16SYS,
                         static_cast<Uint8>(channels_), rate_) < 0) {
-    Log::error("The sound \"" + clip.name() + "\" cannot be converted for the mixer: " + SDL_GetError());
+    Log::error("The sound \"" + clip.name() +
+               "\" cannot be converted for the mixer: " + SDL_GetError());
     return entry;
   }
   const std::size_t raw = s.samples.size() * sizeof(std::int16_t);
@@ -43,7 +45,8 @@ SdlClipCache::Entry SdlClipCache::convert(const AudioClip& clip) const {
     cvt.buf = entry.bytes.data();
     cvt.len = static_cast<int>(raw);
     if (SDL_ConvertAudio(&cvt) < 0) {
-      Log::error("The sound \"" + clip.name() + "\" cannot be converted for the mixer: " + SDL_GetError());
+      Log::error("The sound \"" + clip.name() +
+                 "\" cannot be converted for the mixer: " + SDL_GetError());
       return entry;
     }
     length = static_cast<std::size_t>(cvt.len_cvt);
@@ -51,7 +54,8 @@ SdlClipCache::Entry SdlClipCache::convert(const AudioClip& clip) const {
   entry.bytes.resize(length);
   entry.chunk.reset(Mix_QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(length)));
   if (!entry.chunk)
-    Log::error("The sound \"" + clip.name() + "\" cannot be loaded by the mixer: " + Mix_GetError());
+    Log::error("The sound \"" + clip.name() +
+               "\" cannot be loaded by the mixer: " + Mix_GetError());
   return entry;
 }
 

@@ -24,7 +24,10 @@ bool upright(const QuadCommand& q) {
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), text_(renderer), snap_upright_(software(renderer)) {}
+    : renderer_(renderer),
+      textures_(renderer),
+      text_(renderer),
+      snap_upright_(software(renderer)) {}
 
 void DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surface* target) {
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -76,7 +79,8 @@ void DrawListPainter::add_quad(const QuadCommand& q) {
   const int first = static_cast<int>(vertices_.size());
   const bool snap = snap_upright_ && upright(q);
   for (int i = 0; i < 4; ++i) {
-    const Vec2 at = snap ? Vec2{std::round(q.corners[i].x), std::round(q.corners[i].y)} : q.corners[i];
+    const Vec2 at =
+        snap ? Vec2{std::round(q.corners[i].x), std::round(q.corners[i].y)} : q.corners[i];
     vertices_.push_back({{at.x, at.y}, c, uv[i]});
   }
   for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);

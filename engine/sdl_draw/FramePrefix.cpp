@@ -34,8 +34,9 @@ std::size_t FramePrefix::settled(const DrawList& list) const {
 }
 
 void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surface* target) {
-  commands_.assign(list.commands.begin(),
-                   list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.commands.size())));
+  commands_.assign(
+      list.commands.begin(),
+      list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.commands.size())));
   background_ = list.background;
   width_ = target->w;
   height_ = target->h;

@@ -2,8 +2,8 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/sdl_draw/SdlHandles.h"
 #include "base/Errors.h"
+#include "engine/sdl_draw/SdlHandles.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/sdl_draw/PngEncoder.h"
 #include "base/Errors.h"
 #include "base/WholeFile.h"
+#include "engine/sdl_draw/PngEncoder.h"
 
 namespace engine {
 

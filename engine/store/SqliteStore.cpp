@@ -66,15 +66,14 @@ void SqliteStore::check_log(const std::filesystem::path& file) {
 
 SqliteStore::Attempt SqliteStore::attempt(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteDatabase db(raw);
   if (rc != SQLITE_OK) return {nullptr, false, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
   // Until the file has passed its check, closing must not fold a log into it: a file we
   // reject is moved aside exactly as we found it.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (sqlite3_db_readonly(db.get(), "main") == 1)
-    return {nullptr, false, "the file is read-only"};
+  if (sqlite3_db_readonly(db.get(), "main") == 1) return {nullptr, false, "the file is read-only"};
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
 
   const auto check = store_schema::inspect(db.get());
@@ -105,8 +104,7 @@ bool SqliteStore::prepare_statements(std::string& error) {
   };
   for (const auto& [stmt, sql] : all) {
     sqlite3_stmt* raw = nullptr;
-    const int rc =
-        sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     stmt->reset(raw);
     if (rc != SQLITE_OK) {
       error = sqlite3_errmsg(db_.get());
@@ -210,8 +208,8 @@ void SqliteStore::drop_group() {
 
 void SqliteStore::fold_log() {
   // Passive: folds what no reader needs and never waits, so a scene change cannot stall.
-  const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                           nullptr, nullptr);
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY)
     Log::error("Store " + file_.string() + ": checkpoint failed: " + sqlite3_errmsg(db_.get()));
 }

@@ -90,8 +90,8 @@ Check inspect(sqlite3* db) {
 }
 
 bool create(sqlite3* db, std::string& error) {
-  const std::string sql = std::string("BEGIN; ") + kCreateTable + "; PRAGMA application_id = " +
-                          std::to_string(kApplicationId) +
+  const std::string sql = std::string("BEGIN; ") + kCreateTable +
+                          "; PRAGMA application_id = " + std::to_string(kApplicationId) +
                           "; PRAGMA user_version = " + std::to_string(kVersion) + "; COMMIT;";
   char* message = nullptr;
   const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);

@@ -24,7 +24,8 @@ Reverb::Reverb(float size, float feedback, float damping) : feedback_(feedback),
   for (int d : kCombDelays) combs_.push_back(Comb{line(d, size)});
   scale_ = 1.0f / static_cast<float>(combs_.size());
   for (int side = 0; side < 2; ++side) {
-    for (int d : kDiffuserDelays) diffusers_[side].push_back(Diffuser{line(d + side * kRightSpread, size)});
+    for (int d : kDiffuserDelays)
+      diffusers_[side].push_back(Diffuser{line(d + side * kRightSpread, size)});
   }
 }
 
@@ -62,7 +63,8 @@ void Reverb::apply(SoundBuffer& buffer, float wet) {
   // The reverb hears the clip in mono; a stereo clip gets a stereo tail.
   std::vector<float> input(frames);
   for (int frame = 0; frame < frames; ++frame) {
-    input[frame] = channels == 1 ? buffer.at(frame, 0) : 0.5f * (buffer.at(frame, 0) + buffer.at(frame, 1));
+    input[frame] =
+        channels == 1 ? buffer.at(frame, 0) : 0.5f * (buffer.at(frame, 0) + buffer.at(frame, 1));
   }
   if (buffer.looping()) {
     const int warm = SoundBuffer::frames_in(kWarmSeconds);

@@ -28,7 +28,8 @@ class Reverb {
     float filtered = 0;
   };
   struct Diffuser {
-    explicit Diffuser(std::vector<float> l) : line(std::move(l)), size(static_cast<int>(line.size())) {}
+    explicit Diffuser(std::vector<float> l)
+        : line(std::move(l)), size(static_cast<int>(line.size())) {}
     std::vector<float> line;
     int size;
     int pos = 0;

@@ -15,7 +15,8 @@ SoundBuffer::SoundBuffer(double seconds, int channels, bool looping)
 SoundBuffer::Pan SoundBuffer::pan(float position) const {
   if (channels_ == 1) return {1, 0};
   const float angle = (std::clamp(position, -1.0f, 1.0f) + 1.0f) * std::numbers::pi_v<float> / 4.0f;
-  return {std::cos(angle) * std::numbers::sqrt2_v<float>, std::sin(angle) * std::numbers::sqrt2_v<float>};
+  return {std::cos(angle) * std::numbers::sqrt2_v<float>,
+          std::sin(angle) * std::numbers::sqrt2_v<float>};
 }
 
 template <typename Visit>
@@ -54,10 +55,11 @@ void SoundBuffer::mix(int first, std::span<const float> mono, Pan pan) {
 }
 
 void SoundBuffer::mix(int first, const SoundBuffer& other) {
-  in_runs(first, static_cast<std::size_t>(other.frames_), [&](std::size_t from, float* out, std::size_t run) {
-    const float* in = other.data_.data() + from * channels_;
-    for (std::size_t i = 0; i < run * channels_; ++i) out[i] += in[i];
-  });
+  in_runs(first, static_cast<std::size_t>(other.frames_),
+          [&](std::size_t from, float* out, std::size_t run) {
+            const float* in = other.data_.data() + from * channels_;
+            for (std::size_t i = 0; i < run * channels_; ++i) out[i] += in[i];
+          });
 }
 
 SoundSamples SoundBuffer::to_samples(float peak) const {

@@ -8,12 +8,12 @@ namespace engine {
 struct Tone {
   float start = 0;
   float hz = 440;
-  float end_hz = 0;      // the pitch it glides to; 0 keeps `hz`
-  float glide = 0.05f;   // time constant of the glide
+  float end_hz = 0;     // the pitch it glides to; 0 keeps `hz`
+  float glide = 0.05f;  // time constant of the glide
   float amplitude = 1;
   float attack = 0.002f;
-  float decay = 0.1f;    // time constant of the fall after the attack
-  float length = 0.5f;   // it fades out over the last fifth of this
+  float decay = 0.1f;   // time constant of the fall after the attack
+  float length = 0.5f;  // it fades out over the last fifth of this
   float pan = 0;
 
   void render(SoundBuffer& buffer) const;

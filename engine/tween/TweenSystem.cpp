@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Entity.h"
 #include "base/Errors.h"
+#include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -30,7 +30,8 @@ TweenId TweenSystem::start(const Tween& tween) {
     try {
       r->apply = tween.begin()(*target);
     } catch (...) {
-      Log::error("Starting a tween on '" + target->name() + "' failed: " + describe_current_error());
+      Log::error("Starting a tween on '" + target->name() +
+                 "' failed: " + describe_current_error());
       return {};
     }
   }

@@ -32,9 +32,8 @@ Entity* UiHit::topmost(const std::vector<UiNode>& nodes, Vec2 p) {
 }
 
 Entity* UiHit::handler_of(Entity* hit) {
-  return nearest(hit, [](const Entity& e) {
-    return ui_part<UiButton>(e) || ui_part<UiClickReceiver>(e);
-  });
+  return nearest(
+      hit, [](const Entity& e) { return ui_part<UiButton>(e) || ui_part<UiClickReceiver>(e); });
 }
 
 UiScrollView* UiHit::scroll_view_of(Entity* hit) {

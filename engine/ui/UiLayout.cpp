@@ -22,8 +22,7 @@ Vec2 local_scale(const Entity& e) {
 }
 
 bool catches_pointer(const Entity& e) {
-  if (ui_part<UiButton>(e) || ui_part<UiClickReceiver>(e) || ui_part<UiScrollView>(e))
-    return true;
+  if (ui_part<UiButton>(e) || ui_part<UiClickReceiver>(e) || ui_part<UiScrollView>(e)) return true;
   const UiImage* image = ui_part<UiImage>(e);
   return image && image->catches_clicks;
 }
@@ -110,8 +109,8 @@ UiFrame UiLayout::canvas_frame(const UiCanvas& canvas) {
   return f;
 }
 
-UiFrame UiLayout::child_frame(const UiFrame& parent, const UiGridLayout* grid,
-                              const Entity& child, int index) {
+UiFrame UiLayout::child_frame(const UiFrame& parent, const UiGridLayout* grid, const Entity& child,
+                              int index) {
   const UiRect& rect = *child.find<UiRect>();
   UiFrame f;
   f.rect = grid ? grid->cell_rect(parent.rect, index) : rect.layout_in(parent.rect);
@@ -143,8 +142,7 @@ float UiLayout::content_bottom(const UiFrame& view, const Entity& view_entity) {
 }
 
 void UiLayout::visit(Entity& e, const UiFrame& frame, float alpha, std::vector<UiNode>& out) {
-  out.push_back(
-      {&e, frame.screen(), frame.to_screen.scale, frame.clip, catches_pointer(e), alpha});
+  out.push_back({&e, frame.screen(), frame.to_screen.scale, frame.clip, catches_pointer(e), alpha});
   if (UiScrollView* view = ui_part<UiScrollView>(e)) {
     view->max_scroll_ = frame.scroll_room;
     view->height_ = frame.rect.h;

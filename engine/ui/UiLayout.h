@@ -28,8 +28,8 @@ class UiLayout {
  private:
   static UiFrame canvas_frame(const UiCanvas& canvas);
   // `grid`: the enabled grid of the child's parent, if it has one.
-  static UiFrame child_frame(const UiFrame& parent, const UiGridLayout* grid,
-                             const Entity& child, int index);
+  static UiFrame child_frame(const UiFrame& parent, const UiGridLayout* grid, const Entity& child,
+                             int index);
   static float content_bottom(const UiFrame& view, const Entity& view_entity);
   // `alpha`: the fade of `e`.
   static void visit(Entity& e, const UiFrame& frame, float alpha, std::vector<UiNode>& out);

@@ -116,7 +116,7 @@ Entity* UiSystem::shown_pressed(const std::vector<UiNode>& nodes) const {
   Entity* target = press_target_.get();
   if (!target || dragging_ || !Input::pointer_held()) return nullptr;
   return UiHit::handler_of(UiHit::topmost(nodes, Input::pointer_position())) == target ? target
-                                                                                      : nullptr;
+                                                                                       : nullptr;
 }
 
 }  // namespace engine

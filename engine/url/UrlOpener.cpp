@@ -21,7 +21,8 @@ bool unsafe(char c) {
 // The address as a log line may show it: control characters could forge further lines.
 std::string printable(std::string_view address) {
   std::string out(address);
-  std::replace_if(out.begin(), out.end(), [](char c) { return unsafe(c) && c != ' '; }, '?');
+  std::replace_if(
+      out.begin(), out.end(), [](char c) { return unsafe(c) && c != ' '; }, '?');
   return out;
 }
 
@@ -44,7 +45,8 @@ bool UrlOpener::acceptable(std::string_view address) {
 
 void UrlOpener::open(std::string_view address) {
   if (!acceptable(address)) {
-    Log::error("Refused to open \"" + printable(address) + "\": only https:// addresses are opened");
+    Log::error("Refused to open \"" + printable(address) +
+               "\": only https:// addresses are opened");
     return;
   }
   launch(std::string(address));

@@ -12,7 +12,8 @@ void GameModPanel::OnClickButton(int mode) {
   const engine::Ref<UI_Manager> menu = UI_Manager::Instance();
   const engine::Ref<Level_Panel> levels = menu ? menu->levelsPanel1 : engine::Ref<Level_Panel>();
   if (!levels) {
-    engine::Log::error("GameModPanel found no level panel to show; the menu's UI_Manager needs one");
+    engine::Log::error(
+        "GameModPanel found no level panel to show; the menu's UI_Manager needs one");
     return;
   }
   levels->GameMode(static_cast<::GameMode>(mode));

@@ -1,10 +1,10 @@
 #include "newscrepts/MainMenu/MMenuPanel.h"
 
-#include "settings/BuildSettings.h"
 #include "newscrepts/MainMenu/GameModPanel.h"
 #include "newscrepts/MainMenu/UI_Manager.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"
+#include "settings/BuildSettings.h"
 
 namespace MainMenu {
 namespace {

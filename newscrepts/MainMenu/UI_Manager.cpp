@@ -1,7 +1,7 @@
 #include "newscrepts/MainMenu/UI_Manager.h"
 
-#include "settings/BuildSettings.h"
 #include "platform/UrlOpener.h"
+#include "settings/BuildSettings.h"
 
 namespace MainMenu {
 

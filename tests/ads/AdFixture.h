@@ -9,12 +9,12 @@
 
 #include "advertising/Ads_Manager.h"
 #include "base/JsonTree.h"
-#include "settings/BuildSettings.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "settings/BuildSettings.h"
 #include "tests/support/Harness.h"
 
 namespace ads_test {
@@ -28,19 +28,21 @@ inline const std::string kAppOpen = "9e8d7c6b5a4f3e2d";
 
 // A sound settings document; tests break one value at a time.
 inline nlohmann::json good_settings() {
-  return {
-      {"sdk_key", kKey},
-      {"user_id", "USER_ID"},
-      {"ad_units",
-       {{"interstitial", kInterstitial}, {"rewarded", kRewarded}, {"banner", kBanner}, {"app_open", kAppOpen}}},
-      {"store",
-       {{"own_page", "https://store.example.com/apps/decant"},
-        {"promoted_1", "https://store.example.com/apps/one"},
-        {"promoted_2", "https://store.example.com/apps/two"},
-        {"promoted_3", "https://store.example.com/apps/three"},
-        {"promoted_4", "https://store.example.com/apps/four"},
-        {"featured", "https://store.example.com/apps/featured"},
-        {"developer_page", "https://store.example.com/developers/decant"}}}};
+  return {{"sdk_key", kKey},
+          {"user_id", "USER_ID"},
+          {"ad_units",
+           {{"interstitial", kInterstitial},
+            {"rewarded", kRewarded},
+            {"banner", kBanner},
+            {"app_open", kAppOpen}}},
+          {"store",
+           {{"own_page", "https://store.example.com/apps/decant"},
+            {"promoted_1", "https://store.example.com/apps/one"},
+            {"promoted_2", "https://store.example.com/apps/two"},
+            {"promoted_3", "https://store.example.com/apps/three"},
+            {"promoted_4", "https://store.example.com/apps/four"},
+            {"featured", "https://store.example.com/apps/featured"},
+            {"developer_page", "https://store.example.com/developers/decant"}}}};
 }
 
 // A session with the simulated network installed (every load finds an ad at once unless a

@@ -29,7 +29,9 @@ class AdScript : public ads_test::AdSession {
 TEST_F(AdScript, WatchesARewardedAdToTheEndAndChecksTheBanner) {
   ASSERT_EQ(play("expect-ad NONE\nexpect-banner hidden\n"), 0) << said;
   controller().ShowRewardedAds();
-  ASSERT_EQ(play("frames 1\nexpect-ad rewarded\nad-wait-reward\nad-close\nexpect-ad NONE\nexpect-log Reward\n"), 0)
+  ASSERT_EQ(play("frames 1\nexpect-ad rewarded\nad-wait-reward\nad-close\nexpect-ad "
+                 "NONE\nexpect-log Reward\n"),
+            0)
       << said;
   controller().ShowBannerAd();
   EXPECT_EQ(play("expect-banner shown\n"), 0) << said;
@@ -44,7 +46,9 @@ TEST_F(AdScript, SteersTheLatencyAndTheFailuresOfLoads) {
   h.log().clear();
   controller().ShowInterstitialAds();
   // The close asks for a new load at once.
-  EXPECT_EQ(play("ads latency 3\nad-close\nwait 2.9\nexpect-no-log ad loaded\nwait 0.2\nexpect-log ad loaded\n"), 0)
+  EXPECT_EQ(play("ads latency 3\nad-close\nwait 2.9\nexpect-no-log ad loaded\nwait 0.2\nexpect-log "
+                 "ad loaded\n"),
+            0)
       << said;
   controller().ShowInterstitialAds();
   EXPECT_EQ(play("ads fail 1\nad-close\nwait 3.1\nexpect-log failed\n"), 0) << said;
@@ -84,7 +88,8 @@ TEST_F(AdScript, RefusesWhatItCannotDoWithAMessage) {
   }
   EXPECT_EQ(play("ads fill"), 2);
   // Not-a-number compares false with both ends of the range and so was taken as a chance.
-  for (const char* line : {"ads fill nan", "ads showfail -nan", "ads latency inf", "ads fail 1e12"}) {
+  for (const char* line :
+       {"ads fill nan", "ads showfail -nan", "ads latency inf", "ads fail 1e12"}) {
     SCOPED_TRACE(line);
     EXPECT_EQ(play(line), 2);
     EXPECT_NE(said.find("malformed script, line 1"), std::string::npos) << said;

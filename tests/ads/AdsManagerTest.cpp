@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "advertising/AppOpenscript.h"
 #include "Scenes/ads.h"
+#include "advertising/AppOpenscript.h"
 #include "tests/ads/AdFixture.h"
 
 using ads_test::kAppOpen;
@@ -101,12 +101,13 @@ TEST_P(Reload, LoadsAgainAtOnceAfterAnAdClosesOrFailsToShow) {
   EXPECT_EQ(interstitial ? controller().retryAttempt : controller().RewardedRetryAttempt, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterDisplay, Reload,
-                         ::testing::Values(ReloadCase{"InterstitialClosed", AdFormat::Interstitial, false},
-                                           ReloadCase{"InterstitialFailed", AdFormat::Interstitial, true},
-                                           ReloadCase{"RewardedClosed", AdFormat::Rewarded, false},
-                                           ReloadCase{"RewardedFailed", AdFormat::Rewarded, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    AfterDisplay, Reload,
+    ::testing::Values(ReloadCase{"InterstitialClosed", AdFormat::Interstitial, false},
+                      ReloadCase{"InterstitialFailed", AdFormat::Interstitial, true},
+                      ReloadCase{"RewardedClosed", AdFormat::Rewarded, false},
+                      ReloadCase{"RewardedFailed", AdFormat::Rewarded, true}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Controller, AShowRequestWithNothingLoadedOnlyAsksForALoad) {
   net.set_fill(0);
@@ -188,7 +189,8 @@ TEST_F(Controller, WritesTheBannerEventsToTheLog) {
   net.set_fill(0);
   start_with_controller();
   h.frames(1);
-  EXPECT_EQ(h.log().errors(), std::vector<std::string>{"Banner ad failed to load: No fill (code 204)"});
+  EXPECT_EQ(h.log().errors(),
+            std::vector<std::string>{"Banner ad failed to load: No fill (code 204)"});
 
   h.log().clear();
   net.banner.loaded.raise(kBanner);
@@ -196,9 +198,9 @@ TEST_F(Controller, WritesTheBannerEventsToTheLog) {
   net.banner.revenue_paid.raise(kBanner);
   net.banner.expanded.raise(kBanner);
   net.banner.collapsed.raise(kBanner);
-  EXPECT_EQ(h.log().texts(), (std::vector<std::string>{"Banner ad loaded", "Banner ad clicked",
-                                                       "Banner ad revenue paid", "Banner ad expanded",
-                                                       "Banner ad collapsed"}));
+  EXPECT_EQ(h.log().texts(), (std::vector<std::string>{
+                                 "Banner ad loaded", "Banner ad clicked", "Banner ad revenue paid",
+                                 "Banner ad expanded", "Banner ad collapsed"}));
   EXPECT_TRUE(h.log().errors().empty());
 }
 

@@ -47,32 +47,54 @@ const BadSettings kBadSettings[] = {
     {"KeyMissing", [] { return with([](json& j) { j.erase("sdk_key"); }); },
      "settings.json: \"sdk_key\" is missing; ads are off", false},
     {"KeyTooShort", [] { return with([](json& j) { j["sdk_key"] = kKey.substr(1); }); },
-     "settings.json: \"sdk_key\" is malformed (86 letters, digits and underscores expected); ads are off", false},
-    {"KeyWithAHyphen", [] { return with([](json& j) { j["sdk_key"] = kKey.substr(0, 40) + "-" + kKey.substr(41); }); },
-     "settings.json: \"sdk_key\" is malformed (86 letters, digits and underscores expected); ads are off", false},
+     "settings.json: \"sdk_key\" is malformed (86 letters, digits and underscores expected); ads "
+     "are off",
+     false},
+    {"KeyWithAHyphen",
+     [] {
+       return with([](json& j) { j["sdk_key"] = kKey.substr(0, 40) + "-" + kKey.substr(41); });
+     },
+     "settings.json: \"sdk_key\" is malformed (86 letters, digits and underscores expected); ads "
+     "are off",
+     false},
     {"KeyNotText", [] { return with([](json& j) { j["sdk_key"] = 42; }); },
-     "settings.json: \"sdk_key\" is malformed (86 letters, digits and underscores expected); ads are off", false},
+     "settings.json: \"sdk_key\" is malformed (86 letters, digits and underscores expected); ads "
+     "are off",
+     false},
     {"UserMissing", [] { return with([](json& j) { j.erase("user_id"); }); },
      "settings.json: \"user_id\" is missing; ads are off", false},
     {"UserEmpty", [] { return with([](json& j) { j["user_id"] = ""; }); },
-     "settings.json: \"user_id\" is malformed (one word of printable characters expected); ads are off", false},
+     "settings.json: \"user_id\" is malformed (one word of printable characters expected); ads are "
+     "off",
+     false},
     {"AdUnitsMissing", [] { return with([](json& j) { j.erase("ad_units"); }); },
      "settings.json: \"ad_units\" is missing; ads are off", false},
     {"AdUnitsNotAnObject", [] { return with([](json& j) { j["ad_units"] = json::array(); }); },
      "settings.json: \"ad_units\" is malformed (an object expected); ads are off", false},
-    {"BannerUpperCase", [] { return with([](json& j) { j["ad_units"]["banner"] = "A1B2C3D4E5F60718"; }); },
-     "settings.json: \"ad_units.banner\" is malformed (16 lower-case hexadecimal digits expected); ads are off",
+    {"BannerUpperCase",
+     [] { return with([](json& j) { j["ad_units"]["banner"] = "A1B2C3D4E5F60718"; }); },
+     "settings.json: \"ad_units.banner\" is malformed (16 lower-case hexadecimal digits expected); "
+     "ads are off",
      false},
-    {"RewardedTooShort", [] { return with([](json& j) { j["ad_units"]["rewarded"] = "0f1e2d3c4b5a697"; }); },
-     "settings.json: \"ad_units.rewarded\" is malformed (16 lower-case hexadecimal digits expected); ads are off",
+    {"RewardedTooShort",
+     [] { return with([](json& j) { j["ad_units"]["rewarded"] = "0f1e2d3c4b5a697"; }); },
+     "settings.json: \"ad_units.rewarded\" is malformed (16 lower-case hexadecimal digits "
+     "expected); ads are off",
      false},
     {"AppOpenMissing", [] { return with([](json& j) { j["ad_units"].erase("app_open"); }); },
      "settings.json: \"ad_units.app_open\" is missing; ads are off", false},
     {"PlainHttpAddress",
-     [] { return with([](json& j) { j["store"]["promoted_2"] = "http://store.example.com/apps/two"; }); },
-     "settings.json: \"store.promoted_2\" is malformed (an https:// address expected); that link is off", true},
-    {"ScriptAddress", [] { return with([](json& j) { j["store"]["featured"] = "javascript:alert(1)"; }); },
-     "settings.json: \"store.featured\" is malformed (an https:// address expected); that link is off", true},
+     [] {
+       return with([](json& j) { j["store"]["promoted_2"] = "http://store.example.com/apps/two"; });
+     },
+     "settings.json: \"store.promoted_2\" is malformed (an https:// address expected); that link "
+     "is off",
+     true},
+    {"ScriptAddress",
+     [] { return with([](json& j) { j["store"]["featured"] = "javascript:alert(1)"; }); },
+     "settings.json: \"store.featured\" is malformed (an https:// address expected); that link is "
+     "off",
+     true},
     {"StoreMissing", [] { return with([](json& j) { j.erase("store"); }); },
      "settings.json: \"store\" is missing; the store links are off", true},
     {"KeyNotQuoted",
@@ -131,20 +153,22 @@ TEST_F(Settings, AFileThatCannotBeReadTurnsEverythingOffWithOneLineNamingIt) {
 
 TEST_F(Settings, TheShippedSettingsAreSound) {
   h.log().clear();
-  const BuildSettings s = BuildSettings::load(std::string(DECANT_SOURCE_DIR) + "/levels/settings.json");
+  const BuildSettings s =
+      BuildSettings::load(std::string(DECANT_SOURCE_DIR) + "/levels/settings.json");
   EXPECT_TRUE(h.log().errors().empty());
   EXPECT_TRUE(s.ads_on());
   EXPECT_EQ(s.user_id(), "USER_ID");
   EXPECT_EQ(s.interstitial_cap_seconds(), 90);
-  for (const std::string& link : {s.store().own_page, s.store().promoted[0], s.store().promoted[1],
-                                  s.store().promoted[2], s.store().promoted[3], s.store().featured,
-                                  s.store().developer_page})
+  for (const std::string& link :
+       {s.store().own_page, s.store().promoted[0], s.store().promoted[1], s.store().promoted[2],
+        s.store().promoted[3], s.store().featured, s.store().developer_page})
     EXPECT_TRUE(link.starts_with("https://")) << link;
 }
 
 TEST_F(Settings, TheInterstitialCapIsReadAndABadOneKeepsTheDefaultWithALineNamingIt) {
   const std::string bad =
-      "settings.json: \"interstitial_cap_seconds\" is malformed (a number of seconds from 0 to 86400 "
+      "settings.json: \"interstitial_cap_seconds\" is malformed (a number of seconds from 0 to "
+      "86400 "
       "expected); interstitials are paced every 90 seconds";
   struct Case {
     const char* name;
@@ -165,7 +189,8 @@ TEST_F(Settings, TheInterstitialCapIsReadAndABadOneKeepsTheDefaultWithALineNamin
     h.log().clear();
     const BuildSettings s = BuildSettings::read(with(c.change), "settings.json");
     EXPECT_EQ(s.interstitial_cap_seconds(), c.cap);
-    EXPECT_EQ(h.log().errors(), c.error ? std::vector<std::string>{bad} : std::vector<std::string>{});
+    EXPECT_EQ(h.log().errors(),
+              c.error ? std::vector<std::string>{bad} : std::vector<std::string>{});
     // The pacing is the network's business; a bad value of it never turns the ads off.
     EXPECT_TRUE(s.ads_on());
   }

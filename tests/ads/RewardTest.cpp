@@ -18,8 +18,9 @@ class Reward : public ads_test::AdSession {
  protected:
   Reward() {
     Level_Manager::addbottlecheck = false;
-    GameManager::LoadGameData({GameMode::Easy, Level(1, {LevelColumn({0, 1, 0, 1}), LevelColumn({1, 0, 1, 0}),
-                                                         LevelColumn({0, 1})})});
+    GameManager::LoadGameData(
+        {GameMode::Easy,
+         Level(1, {LevelColumn({0, 1, 0, 1}), LevelColumn({1, 0, 1, 0}), LevelColumn({0, 1})})});
     h.add_scene("Splash", [](engine::World& w) { w.create("Ads_Manager").add<Ads_Manager>(); });
     h.add_scene("Main", content::build_board);
     h.add_scene("MainMenu", [](engine::World&) {});
@@ -88,8 +89,9 @@ TEST_F(Reward, ARewardWithNoBoardInTheSceneKeepsTheBottleOwed) {
   earn();
   EXPECT_TRUE(Level_Manager::addbottlecheck);
   EXPECT_EQ(h.log().texts(),
-            (std::vector<std::string>{"The extra bottle stays owed: no \"LevelManager\" with a board in this scene",
-                                      "Reward"}));
+            (std::vector<std::string>{
+                "The extra bottle stays owed: no \"LevelManager\" with a board in this scene",
+                "Reward"}));
   // The next reward in a game scene pays it out.
   h.load("Main");
   earn();

@@ -43,9 +43,10 @@ class Network : public ads_test::AdSession {
     keep(net.rewarded.displayed.subscribe(note("rewarded displayed")));
     keep(net.rewarded.revenue_paid.subscribe(note("rewarded revenue paid")));
     keep(net.rewarded.hidden.subscribe(note("rewarded hidden")));
-    keep(net.rewarded.reward_received.subscribe([this](const std::string& unit, const engine::AdReward& r) {
-      events.push_back("reward " + unit + " " + r.label + " x" + std::to_string(r.amount));
-    }));
+    keep(net.rewarded.reward_received.subscribe(
+        [this](const std::string& unit, const engine::AdReward& r) {
+          events.push_back("reward " + unit + " " + r.label + " x" + std::to_string(r.amount));
+        }));
     keep(net.app_open.loaded.subscribe(note("app-open loaded")));
     keep(net.banner.loaded.subscribe(note("banner loaded")));
     keep(net.banner.load_failed.subscribe(fail("banner load failed")));
@@ -111,7 +112,8 @@ TEST_F(Network, TheFillChanceIsDrawnFromTheNetworksOwnSeed) {
     other.start();
     std::string out;
     auto ok = other.interstitial.loaded.subscribe([&](const std::string&) { out += 'o'; });
-    auto no = other.interstitial.load_failed.subscribe([&](const std::string&, const AdError&) { out += 'x'; });
+    auto no = other.interstitial.load_failed.subscribe(
+        [&](const std::string&, const AdError&) { out += 'x'; });
     for (int i = 0; i < 40; ++i) {
       other.load_interstitial(kUnit);
       other.late(world());
@@ -152,7 +154,8 @@ TEST_F(Network, TestsCanMakeLoadsFailAndAKeylessStartFailsThemAll) {
   EXPECT_TRUE(failures.empty());  // a load asked for before start waits for it
   keyless.start();
   keyless.late(world());
-  EXPECT_EQ(failures, std::vector<std::string>{"The ad service was started without a key (code -2)"});
+  EXPECT_EQ(failures,
+            std::vector<std::string>{"The ad service was started without a key (code -2)"});
 }
 
 TEST_F(Network, ACapLetsOneInterstitialThroughPerCapInRealTimeAndNoneWhileHeld) {
@@ -246,7 +249,9 @@ TEST_F(Network, AnAdOnScreenTakesTheInputAndStopsTheClockUntilItsCloseButtonIsTa
 
 TEST_F(Network, ARewardedAdGrantsItsRewardOnlyWhenClosedAfterFiveSeconds) {
   show_loaded(AdFormat::Rewarded);
-  const auto countdown = [this] { return world().find("AdCountdown")->get<engine::UiText>()->text; };
+  const auto countdown = [this] {
+    return world().find("AdCountdown")->get<engine::UiText>()->text;
+  };
   EXPECT_EQ(countdown(), "Reward in 5 s");
   h.seconds(4.0f);
   EXPECT_FALSE(net.reward_earned());
@@ -272,8 +277,9 @@ TEST_F(Network, ARewardedAdGrantsItsRewardOnlyWhenClosedAfterFiveSeconds) {
 TEST_F(Network, ShowingFailsWhenNothingIsReadyAnotherAdIsUpOrTheShowFailureStrikes) {
   net.show_interstitial(kUnit);
   h.frames(1);
-  EXPECT_EQ(take(), std::vector<std::string>{"interstitial display failed " + kUnit +
-                                             ": No advertisement is ready for this ad unit (code -24)"});
+  EXPECT_EQ(take(),
+            std::vector<std::string>{"interstitial display failed " + kUnit +
+                                     ": No advertisement is ready for this ad unit (code -24)"});
 
   show_loaded(AdFormat::AppOpen);
   net.load_interstitial(kUnit);
@@ -289,8 +295,9 @@ TEST_F(Network, ShowingFailsWhenNothingIsReadyAnotherAdIsUpOrTheShowFailureStrik
   net.set_show_failure(1);
   net.show_interstitial(kUnit);
   h.frames(1);
-  EXPECT_EQ(take(), std::vector<std::string>{"interstitial display failed " + kUnit +
-                                             ": The test advertisement could not be shown (code -23)"});
+  EXPECT_EQ(take(),
+            std::vector<std::string>{"interstitial display failed " + kUnit +
+                                     ": The test advertisement could not be shown (code -23)"});
   EXPECT_FALSE(net.on_screen());
   EXPECT_FALSE(engine::Input::blocked());
   EXPECT_FALSE(net.interstitial_ready(kUnit));
@@ -307,7 +314,8 @@ TEST_F(Network, TheBannerShowsOnceLoadedAndShownAndStaysAcrossScenes) {
   EXPECT_FALSE(net.banner_visible());  // still loading
   h.seconds(1.05f);
   EXPECT_TRUE(net.banner_visible());
-  EXPECT_EQ(take(), (std::vector<std::string>{"banner loaded " + kUnit, "banner revenue paid " + kUnit}));
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"banner loaded " + kUnit, "banner revenue paid " + kUnit}));
 
   // Bottom centre of the 540x960 screen: 480x75 pixels at half the reference scale.
   const auto rect = world().find("AdBanner")->get<engine::UiRect>()->screen_rect();
@@ -338,7 +346,8 @@ TEST_F(Network, ABannerThatFindsNoAdStaysOffScreen) {
   net.show_banner(kUnit);
   h.frames(1);
   EXPECT_FALSE(net.banner_visible());
-  EXPECT_EQ(take(), std::vector<std::string>{"banner load failed " + kUnit + ": No fill (code 204)"});
+  EXPECT_EQ(take(),
+            std::vector<std::string>{"banner load failed " + kUnit + ": No fill (code 204)"});
 }
 
 TEST_F(Network, TheTestAdIsDrawnAboveEveryOtherCanvas) {

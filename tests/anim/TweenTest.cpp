@@ -148,7 +148,8 @@ TEST_F(Tweens, ATweenEndsQuietlyWhenItsEntityIsDestroyed) {
 TEST_F(Tweens, AStoppedTweenStaysWhereItIsWithoutItsCompletion) {
   bool completed = false;
   button.transform().set_local_scale(kZero);
-  const TweenId id = Tween::scale(button, {1, 1, 1}, 1.0f).on_complete([&] { completed = true; }).start();
+  const TweenId id =
+      Tween::scale(button, {1, 1, 1}, 1.0f).on_complete([&] { completed = true; }).start();
   frames(30);
   TweenSystem::of(world).stop(id);
   EXPECT_FALSE(TweenSystem::of(world).running(id));
@@ -161,7 +162,9 @@ TEST_F(Tweens, AStoppedTweenStaysWhereItIsWithoutItsCompletion) {
 TEST_F(Tweens, ACompletionMayStartTheNextTween) {
   button.transform().set_local_scale(kZero);
   Tween::scale(button, {1, 1, 1}, 0.5f)
-      .on_complete([this] { Tween::scale(button, {0.5f, 0.5f, 0.5f}, 0.5f).start(); })
+      .on_complete([this] {
+        Tween::scale(button, {0.5f, 0.5f, 0.5f}, 0.5f).start();
+      })
       .start();
   frames(30);
   EXPECT_EQ(button.transform().local_scale(), Vec3(1, 1, 1));

@@ -16,12 +16,18 @@ TEST(Urls, OnlyWellFormedHttpsAddressesAreOpenedAndTheRestAreRefusedWithALine) {
   ASSERT_NE(opener, nullptr);
   LogWatcher log;
 
-  const std::vector<std::string> accepted = {
-      "https://store.example/app?id=decant", "HTTPS://store.example/dev", "https://a.example"};
-  const std::vector<std::string> refused = {
-      "http://store.example/app", "file:///etc/passwd", "javascript:alert(1)", "",
-      "https://", "https:///etc/passwd", "https://store.example/a b", "https://a.example\nfake",
-      "store.example/app", " https://store.example"};
+  const std::vector<std::string> accepted = {"https://store.example/app?id=decant",
+                                             "HTTPS://store.example/dev", "https://a.example"};
+  const std::vector<std::string> refused = {"http://store.example/app",
+                                            "file:///etc/passwd",
+                                            "javascript:alert(1)",
+                                            "",
+                                            "https://",
+                                            "https:///etc/passwd",
+                                            "https://store.example/a b",
+                                            "https://a.example\nfake",
+                                            "store.example/app",
+                                            " https://store.example"};
   for (const auto& a : accepted) opener->open(a);
   for (const auto& r : refused) {
     log.clear();

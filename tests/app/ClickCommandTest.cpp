@@ -20,13 +20,15 @@ struct Played {
 
 // Plays `script` in the game itself, headless, on a fresh store.
 Played play(const std::string& script) {
-  const auto dir = std::filesystem::temp_directory_path() / ("decant-click-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("decant-click-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "s.script") << script;
   const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" DECANT_BINARY_DIR
-                              "/decant' --headless --seed 1 --data-dir '" + (dir / "data").string() +
-                              "' --script '" + (dir / "s.script").string() + "' >/dev/null 2>'" +
+                              "/decant' --headless --seed 1 --data-dir '" +
+                              (dir / "data").string() + "' --script '" +
+                              (dir / "s.script").string() + "' >/dev/null 2>'" +
                               (dir / "err").string() + "'";
   Played p;
   const int raw = std::system(command.c_str());
@@ -48,7 +50,8 @@ TEST(ClickCommand, GoesWhereATapWouldAndFailsWhenTheButtonIsCoveredOrIdle) {
   const Case cases[] = {
       {"the pause panel covers the board's buttons",
        "start Easy 1\nwait 1\nclick PauseButton\nwait 1\nclick RestartButton\n", 1,
-       "s.script:5: click failed: \"RestartButton\" cannot be clicked: \"PauseBackdrop\" covers it"},
+       "s.script:5: click failed: \"RestartButton\" cannot be clicked: \"PauseBackdrop\" covers "
+       "it"},
       {"once resumed they take clicks again",
        "start Easy 1\nwait 1\nclick PauseButton\nwait 1\nclick PauseResumeButton\nwait 1\n"
        "expect-inactive PausePanel\nclick PauseButton\nwait 1\nexpect-active PausePanel\n",
@@ -57,8 +60,7 @@ TEST(ClickCommand, GoesWhereATapWouldAndFailsWhenTheButtonIsCoveredOrIdle) {
        "ads latency 0.1\nads fill 1\nstart Easy 1\nwait 2\nclick ExtraBottleButton\n"
        "expect-ad rewarded\nclick PauseButton\n",
        1, "s.script:7: click failed: \"PauseButton\" cannot be clicked: "},
-      {"undo with nothing to take back",
-       "start Easy 1\nwait 1\nclick UndoButton\n", 1,
+      {"undo with nothing to take back", "start Easy 1\nwait 1\nclick UndoButton\n", 1,
        "s.script:3: click failed: \"UndoButton\" cannot be clicked: it takes no clicks now"},
   };
   for (const Case& c : cases) {

@@ -33,7 +33,8 @@ struct GameRun {
     std::vector<std::string> texts;
     for (const auto& line : log)
       for (const auto level : levels)
-        if (line.starts_with(std::string(level) + " ")) texts.push_back(line.substr(level.size() + 1));
+        if (line.starts_with(std::string(level) + " "))
+          texts.push_back(line.substr(level.size() + 1));
     return texts;
   }
 };
@@ -57,11 +58,10 @@ class Console : public ::testing::Test {
   // store, the log and the output of each run apart.
   GameRun run(const std::string& name, const std::string& environment, const std::string& args) {
     const fs::path here = dir_ / name;
-    const std::string command = "cd '" + dir_.string() + "' && env XDG_STATE_HOME='" +
-                                (here / "state").string() + "' " + environment + " '" +
-                                (fs::path(DECANT_BINARY_DIR) / "decant").string() + "' --data-dir '" +
-                                (here / "data").string() + "' " + args + " > '" + name + ".out' 2> '" +
-                                name + ".err'";
+    const std::string command =
+        "cd '" + dir_.string() + "' && env XDG_STATE_HOME='" + (here / "state").string() + "' " +
+        environment + " '" + (fs::path(DECANT_BINARY_DIR) / "decant").string() + "' --data-dir '" +
+        (here / "data").string() + "' " + args + " > '" + name + ".out' 2> '" + name + ".err'";
     GameRun r;
     const int status = std::system(command.c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -89,12 +89,13 @@ TEST_F(Console, QuietByDefaultEveryLineWithVerboseAndTheSameLogEitherWay) {
   ASSERT_NE(cap, std::string::npos);
   text.replace(cap, 30, "\"interstitial_cap_seconds\": -1");
   write("levels/settings.json", text);
-  const fs::path script = write("play.script",
-                                "wait 2\nclick PlayButton\nwait 1.5\nclick EasyButton\nwait 1.5\n"
-                                "click LevelTile1\nwait 0.5\ntap-bottle 0\ntap-bottle 2\nwait 1.2\n");
+  const fs::path script =
+      write("play.script",
+            "wait 2\nclick PlayButton\nwait 1.5\nclick EasyButton\nwait 1.5\n"
+            "click LevelTile1\nwait 0.5\ntap-bottle 0\ntap-bottle 2\nwait 1.2\n");
   const std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
-  const std::string args = "--headless --seed 1 --levels '" + levels.string() + "' --script '" +
-                           script.string() + "'";
+  const std::string args =
+      "--headless --seed 1 --levels '" + levels.string() + "' --script '" + script.string() + "'";
 
   const GameRun quiet = run("quiet", env, args);
   const GameRun verbose = run("verbose", env, args + " --verbose");
@@ -115,8 +116,9 @@ TEST_F(Console, QuietByDefaultEveryLineWithVerboseAndTheSameLogEitherWay) {
 
 TEST_F(Console, NoSoundCardIsOneLineSayingTheGameRunsWithoutSound) {
   // A device no machine has, so the probe fails here as on a machine without a sound card.
-  const GameRun r = run("desktop", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=decant-no-such-device",
-                    "--seed 1 --frames 3");
+  const GameRun r =
+      run("desktop", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=decant-no-such-device",
+          "--seed 1 --frames 3");
   ASSERT_EQ(r.code, 0);
   EXPECT_TRUE(r.out.empty()) << r.out.front();
   ASSERT_EQ(r.err.size(), 1u) << r.err.front() << "\n" << r.err.back();

@@ -17,9 +17,8 @@ GameRun play_script(const fs::path& script, const fs::path& data_dir, KillWhen k
                     const std::vector<std::string>& extra) {
   // Made here, so a kill before the game gets to it still leaves a folder to look in.
   fs::create_directories(data_dir);
-  std::vector<std::string> args = {"decant",          "--headless",     "--seed", "1",
-                                   "--data-dir",      data_dir.string(), "--script",
-                                   script.string()};
+  std::vector<std::string> args = {"decant",     "--headless",      "--seed",   "1",
+                                   "--data-dir", data_dir.string(), "--script", script.string()};
   args.insert(args.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -51,7 +50,8 @@ GameRun play_script(const fs::path& script, const fs::path& data_dir, KillWhen k
   for (;;) {
     int wait_ms = -1;
     if (kill.after != Clock::duration::zero()) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) {
         end_it();
       } else {

@@ -40,7 +40,8 @@ std::string winning_script() {
     const rules::SolveResult solution = rules::Solver(rules::SolverOptions{}).solve(board);
     script += "start Easy " + std::to_string(level) + "\n";
     for (const rules::Move& m : solution.moves)
-      script += "tap-bottle " + std::to_string(m.from) + "\ntap-bottle " + std::to_string(m.to) + "\nwait 1.2\n";
+      script += "tap-bottle " + std::to_string(m.from) + "\ntap-bottle " + std::to_string(m.to) +
+                "\nwait 1.2\n";
     script += "expect-state Over\nprogress Easy\n";
   }
   return script;
@@ -60,9 +61,10 @@ int stored_progress(const fs::path& data_dir) {
 }
 
 TEST(KillDuringPlay, EveryReportedWinIsInTheStoreAfterAKill) {
-  const unsigned seed = std::getenv("DECANT_KILL_SEED")
-                            ? static_cast<unsigned>(std::strtoul(std::getenv("DECANT_KILL_SEED"), nullptr, 10))
-                            : std::random_device{}();
+  const unsigned seed =
+      std::getenv("DECANT_KILL_SEED")
+          ? static_cast<unsigned>(std::strtoul(std::getenv("DECANT_KILL_SEED"), nullptr, 10))
+          : std::random_device{}();
   std::printf("kill seed %u (DECANT_KILL_SEED=%u replays it)\n", seed, seed);
   SCOPED_TRACE("DECANT_KILL_SEED=" + std::to_string(seed));
   testing_support::LogWatcher log;
@@ -80,7 +82,8 @@ TEST(KillDuringPlay, EveryReportedWinIsInTheStoreAfterAKill) {
   ASSERT_EQ(stored_progress(dir / "whole"), kLevels);
 
   std::mt19937 random(seed);
-  std::uniform_int_distribution<long long> moment(1, std::chrono::duration_cast<std::chrono::microseconds>(length).count());
+  std::uniform_int_distribution<long long> moment(
+      1, std::chrono::duration_cast<std::chrono::microseconds>(length).count());
   for (int k = 0; k < kKills; ++k) {
     const auto after = std::chrono::microseconds(moment(random));
     SCOPED_TRACE("kill " + std::to_string(k) + " after " + std::to_string(after.count()) + " us");

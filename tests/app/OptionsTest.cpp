@@ -5,10 +5,30 @@
 using app::parse_options;
 
 TEST(Options, ReadsEveryFlag) {
-  auto r = parse_options({"--headless", "--script", "walk.txt", "--data-dir", "/tmp/d", "--levels",
-                          "lv", "--seed", "42", "--window", "1280x720", "--mute", "--screenshot",
-                          "s.png", "--frames", "10", "--play", "Hard", "5", "--ads",
-                          "fill=0.5,latency=0,cap=30", "--verbose", "--renderer", "software"});
+  auto r = parse_options({"--headless",
+                          "--script",
+                          "walk.txt",
+                          "--data-dir",
+                          "/tmp/d",
+                          "--levels",
+                          "lv",
+                          "--seed",
+                          "42",
+                          "--window",
+                          "1280x720",
+                          "--mute",
+                          "--screenshot",
+                          "s.png",
+                          "--frames",
+                          "10",
+                          "--play",
+                          "Hard",
+                          "5",
+                          "--ads",
+                          "fill=0.5,latency=0,cap=30",
+                          "--verbose",
+                          "--renderer",
+                          "software"});
   ASSERT_TRUE(r.ok()) << r.error;
   const auto& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -58,9 +78,10 @@ TEST(Options, BadInputNamesTheFlagAtFault) {
   }
   // An argument may be as long as the system allows; the line quotes its start.
   const std::string long_word(100'000, 'x');
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--" + long_word}, {"--ads", long_word},
-        {"--ads", long_word + "=1"}, {"--play", long_word, "1"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--" + long_word},
+                                               {"--ads", long_word},
+                                               {"--ads", long_word + "=1"},
+                                               {"--play", long_word, "1"}}) {
     auto r = parse_options(args);
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.error.find("xxx...\""), std::string::npos) << r.error.substr(0, 200);

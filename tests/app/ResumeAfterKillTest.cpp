@@ -52,9 +52,9 @@ Json last_bottles(const std::string& out) {
 
 TEST_F(ResumeProcessTest, AKilledGameOffersTheLastPoursBoardWithItsUndo) {
   // The board line is printed after the second pour has ended; the kill lands in the wait.
-  const app_test::GameRun first = app_test::play_script(
-      script("leave.script", std::string(kTwoPours) + "board\nwait 600\n"), dir / "data",
-      {.on_text = "\"bottles\""});
+  const app_test::GameRun first =
+      app_test::play_script(script("leave.script", std::string(kTwoPours) + "board\nwait 600\n"),
+                            dir / "data", {.on_text = "\"bottles\""});
   ASSERT_TRUE(first.killed);
   const Json left = last_bottles(first.out);
   ASSERT_FALSE(left.is_null()) << first.out;
@@ -89,11 +89,11 @@ TEST_F(ResumeProcessTest, AChangedLevelFileDropsTheBoardWithOneLineAndNoOffer) {
   std::ofstream(easy) << text;
 
   // A board that takes the tap is one no offer covers.
-  const app_test::GameRun second = app_test::play_script(
-      script("again.script",
-             "start Easy 1\ntap-bottle 1\ntap-bottle 2\nwait 1.2\n"
-             "expect-board [[3,0,0,0],[0],[3,3,3],[]]\nprint-log\n"),
-      dir / "data", {}, levels);
+  const app_test::GameRun second =
+      app_test::play_script(script("again.script",
+                                   "start Easy 1\ntap-bottle 1\ntap-bottle 2\nwait 1.2\n"
+                                   "expect-board [[3,0,0,0],[0],[3,3,3],[]]\nprint-log\n"),
+                            dir / "data", {}, levels);
   EXPECT_EQ(second.exit_status, 0) << second.out;
   const std::string line =
       "log: The saved board of Easy level 1 no longer fits the level (its level file changed); "

@@ -46,7 +46,9 @@ class ScriptFile : public ::testing::Test {
 
   fs::path dir_;
   engine::World world;
-  engine::HeadlessApp app{world, {.width = 540, .height = 960, .fixed_dt = 1.0f / 60, .frames = 0, .screenshot_path = ""}};
+  engine::HeadlessApp app{
+      world,
+      {.width = 540, .height = 960, .fixed_dt = 1.0f / 60, .frames = 0, .screenshot_path = ""}};
   engine::ScriptRunner runner{[this] { app.step(); }, app.fixed_dt()};
   std::string said;
 };
@@ -96,7 +98,8 @@ TEST_F(ScriptFile, AScreenshotIsWrittenWholeOrFailsTheScriptLeavingNothing) {
   EXPECT_EQ(code, 1);
   EXPECT_EQ(said, script.string() + ":1: screenshot failed: The screenshot " + shot.string() +
                       " could not be written: File too large\n");
-  EXPECT_EQ(testing_support::names_in(dir_), (std::vector<std::string>{"full.script", "take.script"}));
+  EXPECT_EQ(testing_support::names_in(dir_),
+            (std::vector<std::string>{"full.script", "take.script"}));
 
   const fs::path fifo = dir_ / "fifo.png";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "base/Errors.h"
 #include "content/art/ArtCatalogue.h"
 #include "content/art/BottleGeometry.h"
-#include "base/Errors.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ const std::map<std::string, Documented>& documented() {
         {"tile", {144, 144, 0.5f, 0.5f, 128, Edge::Framed}},
         {"tile_slot", {144, 144, 0.5f, 0.5f, 128, Edge::Framed}},
     };
-    for (const char* icon : {"undo", "restart", "pause", "play", "home", "menu", "next", "close",
-                             "plus", "sound_on", "sound_off", "music", "music_off", "lock", "check",
-                             "star", "video", "gear", "keys", "redo",
-                             "hint"}) {
+    for (const char* icon :
+         {"undo",  "restart", "pause",    "play",      "home",  "menu",      "next",
+          "close", "plus",    "sound_on", "sound_off", "music", "music_off", "lock",
+          "check", "star",    "video",    "gear",      "keys",  "redo",      "hint"}) {
       t[std::string("icon_") + icon] = {96, 96, 0.5f, 0.5f, 128, Edge::Framed};
     }
     for (const char* tint : {"green", "blue", "orange", "pink"}) {
@@ -124,8 +124,8 @@ TEST(ArtCatalogue, EdgesAreAntiAliasedAndCornersClearWhereTheyShouldBe) {
     SCOPED_TRACE(name);
     const engine::Image& img = art.image;
     const AlphaCount n = count_alpha(img);
-    const int corners[4] = {img.alpha(0, 0), img.alpha(img.width - 1, 0), img.alpha(0, img.height - 1),
-                            img.alpha(img.width - 1, img.height - 1)};
+    const int corners[4] = {img.alpha(0, 0), img.alpha(img.width - 1, 0),
+                            img.alpha(0, img.height - 1), img.alpha(img.width - 1, img.height - 1)};
     switch (documented().at(name).edge) {
       case Edge::Cover:
         EXPECT_EQ(n.solid, img.width * img.height);
@@ -165,7 +165,8 @@ TEST(ArtCatalogue, StretchedArtIsTheSameInEveryRow) {
   for (const char* name : {"band", "stream"}) {
     const engine::Image& img = painted().at(name).image;
     for (int y = 1; y < img.height; ++y) {
-      ASSERT_EQ(0, std::memcmp(img.pixel(0, y), img.pixel(0, 0), img.width * 4u)) << name << " row " << y;
+      ASSERT_EQ(0, std::memcmp(img.pixel(0, y), img.pixel(0, 0), img.width * 4u))
+          << name << " row " << y;
     }
   }
   const engine::Image& body = painted().at("band").image;
@@ -191,7 +192,9 @@ TEST(ArtCatalogue, BandsFitTheCavityTheGeometryDescribes) {
   const int mid_row = static_cast<int>(origin_row - 1.5f * ppu);
   const float half = BottleGeometry::kCavityWidth / 2 * ppu;
   const float wall = BottleGeometry::kWall * ppu;
-  auto alpha_at = [&](float x, float y) { return glass.alpha(static_cast<int>(x), static_cast<int>(y)); };
+  auto alpha_at = [&](float x, float y) {
+    return glass.alpha(static_cast<int>(x), static_cast<int>(y));
+  };
   for (float side : {-1.0f, 1.0f}) {
     EXPECT_LT(alpha_at(cx + side * (half - 3), mid_row), 80) << "inside the cavity";
     EXPECT_GT(alpha_at(cx + side * (half + wall / 2), mid_row), 100) << "the wall";

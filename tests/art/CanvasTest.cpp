@@ -8,9 +8,9 @@
 namespace {
 
 using engine::Canvas;
+using engine::Color;
 using engine::Paint;
 using engine::Shape;
-using engine::Color;
 using engine::Vec2;
 
 float coverage_sum(const engine::Image& img) {
@@ -37,18 +37,27 @@ TEST(Shape, SignedDistancesOfTheBasicShapes) {
       {"square side", square, {14, 0}, 4},
       {"square corner", square, {13, 14}, 5},
       {"square inside", square, {0, 7}, -3},
-      {"rounded corner", Shape::rounded_rect({0, 0}, {10, 10}, 4), {10, 10}, 4 * std::numbers::sqrt2_v<float> - 4},
+      {"rounded corner",
+       Shape::rounded_rect({0, 0}, {10, 10}, 4),
+       {10, 10},
+       4 * std::numbers::sqrt2_v<float> - 4},
       {"top and bottom radii", Shape::rounded_rect({0, 0}, {10, 10}, 0, 4), {10, -10}, 0},
       {"capsule side", Shape::capsule({0, 0}, {10, 0}, 2), {5, 5}, 3},
       {"capsule cap", Shape::capsule({0, 0}, {10, 0}, 2), {13, 0}, 1},
       {"polygon inside", ell, {5, 25}, -5},
       {"polygon notch", ell, {15, 10}, 5},
       {"arc on its line", Shape::arc({0, 0}, 10, 0, 90, 1), {0, -10}, -1},
-      {"arc in its gap", Shape::arc({0, 0}, 10, 0, 90, 1), {0, 10}, 10 * std::numbers::sqrt2_v<float> - 1},
+      {"arc in its gap",
+       Shape::arc({0, 0}, 10, 0, 90, 1),
+       {0, 10},
+       10 * std::numbers::sqrt2_v<float> - 1},
       {"minus", square.minus(Shape::circle({0, 0}, 4)), {0, 0}, 4},
       {"grown", square.grown(2), {14, 0}, 2},
       {"outline", square.outline(1), {0, 0}, 9},
-      {"rotated a quarter turn", Shape::rounded_rect({0, 0}, {10, 2}, 0).rotated({0, 0}, 90), {0, 9}, -1},
+      {"rotated a quarter turn",
+       Shape::rounded_rect({0, 0}, {10, 2}, 0).rotated({0, 0}, 90),
+       {0, 9},
+       -1},
       {"moved", Shape::circle({0, 0}, 3).moved({10, 0}), {10, 0}, -3},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.shape.distance(c.point), c.distance, 1e-3f) << c.what;
@@ -106,7 +115,8 @@ TEST(Paint, GradientsRunBetweenTheirEndsAndHoldBeyond) {
   EXPECT_EQ(line.at({-5, 3}), Color(1, 0, 0, 1));
   EXPECT_EQ(line.at({15, 3}), Color(0, 0, 1, 1));
   EXPECT_NEAR(line.at({5, 7}).r, 0.5f, 1e-6f);
-  const Paint stops = Paint::linear({0, 0}, {0, 10}, {{0, Color::black()}, {0.8f, Color::white()}, {1, Color::black()}});
+  const Paint stops = Paint::linear(
+      {0, 0}, {0, 10}, {{0, Color::black()}, {0.8f, Color::white()}, {1, Color::black()}});
   EXPECT_NEAR(stops.at({0, 8}).g, 1.0f, 1e-6f);
   EXPECT_NEAR(stops.at({0, 9}).g, 0.5f, 1e-5f);
   const Paint round = Paint::radial({0, 0}, 4, Color::white(), Color::clear());

@@ -33,7 +33,8 @@ TEST(SoundBuffer, PanKeepsPowerAndSendsASideToItsChannel) {
   const SoundBuffer::Pan middle = stereo.pan(0);
   EXPECT_NEAR(left.right, 0, 1e-6f);
   EXPECT_NEAR(middle.left, middle.right, 1e-6f);
-  EXPECT_NEAR(left.left * left.left, middle.left * middle.left + middle.right * middle.right, 1e-5f);
+  EXPECT_NEAR(left.left * left.left, middle.left * middle.left + middle.right * middle.right,
+              1e-5f);
 }
 
 TEST(SoundBuffer, SamplesAreScaledToThePeakAndNeverOverflow) {

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "content/sound/SoundCatalogue.h"
 #include "base/Errors.h"
+#include "content/sound/SoundCatalogue.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ struct Expected {
 };
 
 const Expected kExpected[] = {
-    {"lift", false, 1, 0.08, 0.3, 0.5f, 0.85f},     {"put_down", false, 1, 0.08, 0.3, 0.5f, 0.85f},
-    {"pour", true, 1, 0.25, 0.5, 0.5f, 0.85f},      {"win", false, 2, 1.0, 3.0, 0.5f, 0.85f},
-    {"click", false, 1, 0.03, 0.15, 0.5f, 0.85f},   {"music", true, 2, 20.0, 40.0, 0.2f, 0.4f},
+    {"lift", false, 1, 0.08, 0.3, 0.5f, 0.85f},    {"put_down", false, 1, 0.08, 0.3, 0.5f, 0.85f},
+    {"pour", true, 1, 0.25, 0.5, 0.5f, 0.85f},     {"win", false, 2, 1.0, 3.0, 0.5f, 0.85f},
+    {"click", false, 1, 0.03, 0.15, 0.5f, 0.85f},  {"music", true, 2, 20.0, 40.0, 0.2f, 0.4f},
     {"refuse", false, 1, 0.08, 0.35, 0.5f, 0.85f},
 };
 
@@ -57,8 +57,9 @@ TEST(SoundCatalogue, HoldsEveryClipWithItsShapeAndLevel) {
   ASSERT_EQ(content::sound_catalogue().size(), std::size(kExpected));
   for (const Expected& x : kExpected) {
     SCOPED_TRACE(x.name);
-    const auto entry = std::find_if(content::sound_catalogue().begin(), content::sound_catalogue().end(),
-                                    [&](const SoundEntry& e) { return e.name == x.name; });
+    const auto entry =
+        std::find_if(content::sound_catalogue().begin(), content::sound_catalogue().end(),
+                     [&](const SoundEntry& e) { return e.name == x.name; });
     ASSERT_NE(entry, content::sound_catalogue().end());
     EXPECT_EQ(entry->loops, x.loops);
     const SoundSamples& clip = clips().at(x.name);
@@ -71,8 +72,10 @@ TEST(SoundCatalogue, HoldsEveryClipWithItsShapeAndLevel) {
     EXPECT_LE(peak(clip), x.max_peak);
     // Saturated samples would mean the level was not measured before rounding.
     EXPECT_EQ(std::count_if(clip.samples.begin(), clip.samples.end(),
-                            [](std::int16_t s) { return s == 32767 || s <= -32767; }), 0);
-    for (int c = 0; c < clip.channels; ++c) EXPECT_GT(rms(clip, c, 0, clip.frames()), 0.02f) << "channel " << c;
+                            [](std::int16_t s) { return s == 32767 || s <= -32767; }),
+              0);
+    for (int c = 0; c < clip.channels; ++c)
+      EXPECT_GT(rms(clip, c, 0, clip.frames()), 0.02f) << "channel " << c;
   }
 }
 
@@ -98,11 +101,13 @@ TEST(SoundCatalogue, LoopsJoinWithoutAStep) {
       // The step from the last frame to the first, against the ordinary steps inside.
       double steps = 0;
       for (std::size_t f = 1; f < frames; ++f) {
-        const double d = clip.samples[f * clip.channels + c] - clip.samples[(f - 1) * clip.channels + c];
+        const double d =
+            clip.samples[f * clip.channels + c] - clip.samples[(f - 1) * clip.channels + c];
         steps += d * d;
       }
       const double usual = std::sqrt(steps / static_cast<double>(frames - 1));
-      const double join = std::abs(clip.samples[c] - clip.samples[(frames - 1) * clip.channels + c]);
+      const double join =
+          std::abs(clip.samples[c] - clip.samples[(frames - 1) * clip.channels + c]);
       EXPECT_LT(join, 3 * usual + 4);
       // And no jump in loudness: the last and first 50 ms are alike.
       const std::size_t window = clip.rate / 20;

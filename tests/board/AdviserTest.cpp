@@ -41,8 +41,11 @@ TEST(Adviser, SaysWhatIsLeftOnBoardsMadeByHand) {
       {"two pours into a dead end", two, {one, kStart}, Advice::Kind::DeadEnd, 2},
       // Full bottles with different tops and no room: nothing can be poured at all.
       {"stuck from the start", Board({{1, 2}, {2, 1}}, 2), {}, Advice::Kind::DeadEnd, -1},
-      {"a history that never could be won", Board({{1, 2}, {2, 1}}, 2),
-       {Board({{1, 2}, {2, 1}}, 2)}, Advice::Kind::DeadEnd, -1},
+      {"a history that never could be won",
+       Board({{1, 2}, {2, 1}}, 2),
+       {Board({{1, 2}, {2, 1}}, 2)},
+       Advice::Kind::DeadEnd,
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,9 +96,17 @@ TEST(AdviceWorker, AnswersTheNewestQuestionOnlyAndStopsWhenGone) {
   EXPECT_EQ(answer->kind, Advice::Kind::DeadEnd);
   EXPECT_EQ(answer->undo, 1);
   // A board too big to settle quickly is given up when the worker goes.
-  const Board big = Board::from_level({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12},
-                                        {13, 14, 15, 16}, {4, 3, 2, 1}, {8, 7, 6, 5},
-                                        {12, 11, 10, 9}, {16, 15, 14, 13}, {}, {}, {}});
+  const Board big = Board::from_level({{1, 2, 3, 4},
+                                       {5, 6, 7, 8},
+                                       {9, 10, 11, 12},
+                                       {13, 14, 15, 16},
+                                       {4, 3, 2, 1},
+                                       {8, 7, 6, 5},
+                                       {12, 11, 10, 9},
+                                       {16, 15, 14, 13},
+                                       {},
+                                       {},
+                                       {}});
   content::AdviceWorker busy;
   busy.ask({big, {}});
 }
@@ -147,8 +158,11 @@ TEST(Adviser, AHintIsALegalFirstPourOfAShortestLineOnBoardsReachedInShippedLevel
             EXPECT_EQ(fewest(history[static_cast<std::size_t>(k)]), -1);
           break;
         }
-        case Advice::Kind::Won: EXPECT_TRUE(board.is_won()); break;
-        case Advice::Kind::Unknown: ADD_FAILURE() << "a shipped level's board went unanswered";
+        case Advice::Kind::Won:
+          EXPECT_TRUE(board.is_won());
+          break;
+        case Advice::Kind::Unknown:
+          ADD_FAILURE() << "a shipped level's board went unanswered";
       }
     }
   }

@@ -17,8 +17,9 @@
 namespace board_test {
 
 void build_catalogue_scene(engine::World& world) {
-  auto& catalogue = world.create("Res_Manager")
-                        .add<Res_Manager>(LevelFileLoader(content::BoardLook::kCapacity, Palette::Count()));
+  auto& catalogue =
+      world.create("Res_Manager")
+          .add<Res_Manager>(LevelFileLoader(content::BoardLook::kCapacity, Palette::Count()));
   catalogue._modeLvlAssets = content::read_level_files(content::levels_folder());
 }
 

@@ -1,12 +1,12 @@
 // A bottle's bands and the questions pouring and winning ask of it.
 #include <gtest/gtest.h>
 
+#include "base/Errors.h"
 #include "content/Palette.h"
 #include "content/art/BottleGeometry.h"
 #include "content/scenes/BoardTemplates.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Level.h"
-#include "base/Errors.h"
 #include "platform/World.h"
 #include "tests/support/Harness.h"
 
@@ -74,10 +74,17 @@ TEST_F(BottleTest, FullnessRoundsTheTotalToTheNearestUnitTiesToEven) {
     int capacity = 4;
   };
   const Case cases[] = {
-      {{3.5f}, true},  {{4}, true},       {{2.5f}, false},       {{3.49f}, false},
-      {{3}, false},    {{2, 1.5f}, true}, {{1, 1, 1, 1}, true},
+      {{3.5f}, true},
+      {{4}, true},
+      {{2.5f}, false},
+      {{3.49f}, false},
+      {{3}, false},
+      {{2, 1.5f}, true},
+      {{1, 1, 1, 1}, true},
       // Ties go to the even unit: 2.5 is 2, short of a capacity of 3; 3.5 is 4.
-      {{2.5f}, false, 3}, {{1.5f, 1}, false, 3}, {{3.5f}, true, 4},
+      {{2.5f}, false, 3},
+      {{1.5f, 1}, false, 3},
+      {{3.5f}, true, 4},
   };
   for (const Case& c : cases) {
     Bottle_Holder& b = bottle();

@@ -48,8 +48,8 @@ TEST(Framing, CentresTheBottlesInPlayAndFillsTheScreen) {
     bool fills_width;
   };
   const Case cases[] = {
-      {5, {540, 960}, true},    {10, {540, 960}, true},   {11, {540, 960}, true},
-      {11, {1280, 720}, false}, {8, {1280, 720}, false},  {11, {800, 800}, false},
+      {5, {540, 960}, true},    {10, {540, 960}, true},  {11, {540, 960}, true},
+      {11, {1280, 720}, false}, {8, {1280, 720}, false}, {11, {800, 800}, false},
       {5, {800, 800}, true},
   };
   const float d = content::BoardLook::kSlotDistance;

@@ -15,10 +15,10 @@ TEST(Layout, SlotsAndCameraWidthForOneAndTwoRows) {
   struct Case {
     int columns;
     int screen_w, screen_h;
-    int top_row;       // slots in the top row
-    float first_x;     // of the first slot, in units of d, from the board's origin
-    float width;       // the camera's width, in units of d
-    float top_y;       // of the top row, in world units from the board's origin
+    int top_row;    // slots in the top row
+    float first_x;  // of the first slot, in units of d, from the board's origin
+    float width;    // the camera's width, in units of d
+    float top_y;    // of the top row, in world units from the board's origin
   };
   // One row: the first slot (count - 1) / 3 slots left of the origin, one unit below it.
   // Two rows: a screen twice as tall as wide shows 2 w, so the rows sit w / 3 above and

@@ -8,9 +8,9 @@
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Ppref_Manager.h"
 #include "newscrepts/Res_Manager.h"
-#include "tests/board/BoardSession.h"
 #include "rules/Board.h"
 #include "rules/Solver.h"
+#include "tests/board/BoardSession.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ TEST_P(PlayEveryLevel, WinsEachLevelThroughTapsAndRecordsIt) {
     ASSERT_EQ(s.board().Level().no, no);
     const auto won = s.h().record(Level_Manager::LevelCom);
 
-    const rules::SolveResult plan = rules::Solver().solve(rules::Board::from_level(columns_of(level)));
+    const rules::SolveResult plan =
+        rules::Solver().solve(rules::Board::from_level(columns_of(level)));
     ASSERT_TRUE(plan.solved());
     for (const rules::Move& move : plan.moves) {
       ASSERT_EQ(s.board().CurrentState(), Level_Manager::State::Playing) << "won too early";

@@ -123,7 +123,8 @@ struct Window {
   const char* name;
   engine::IntVec2 size;
 };
-const Window kWindows[] = {{"portrait", {540, 960}}, {"landscape", {1280, 720}}, {"square", {800, 800}}};
+const Window kWindows[] = {
+    {"portrait", {540, 960}}, {"landscape", {1280, 720}}, {"square", {800, 800}}};
 
 // Eight bottles of one unit each, so every bottle may pour into every other: five above,
 // three below, the extra bottle's slot last.
@@ -168,7 +169,8 @@ TEST(PourLook, AFlightNeverCrossesAnotherBottleWhereTheViewLeavesAWay) {
         ASSERT_GT(flown, 0) << w.name << ": no flight from " << from << " to " << to;
       }
     // Not a target, only a guard that the check above is not left with nothing to check.
-    if (std::string(w.name) == "portrait") EXPECT_GT(ways * 8, flights) << ways << " of " << flights;
+    if (std::string(w.name) == "portrait")
+      EXPECT_GT(ways * 8, flights) << ways << " of " << flights;
   }
 }
 
@@ -193,7 +195,11 @@ TEST(PourLook, ThePouringBottleStaysInView) {
             const engine::Vec2 px = camera->world_to_screen(corner.xy0());
             ASSERT_TRUE(px.x >= 0 && px.y >= 0 && px.x <= w.size.x && px.y <= w.size.y)
                 << w.name << ", " << n << " bottles: the pour from " << from << " to " << to
-                << " leaves the view at frame " << f << " (" << px.x << ", " << px.y << ") stage " << static_cast<int>(s.bottle(from).Stage()) << " offset " << look_of(s, from).Offset().y << " pos " << s.bottle(from).transform().position().y << " cam " << camera->transform().position().y << " size " << camera->orthographic_size();
+                << " leaves the view at frame " << f << " (" << px.x << ", " << px.y << ") stage "
+                << static_cast<int>(s.bottle(from).Stage()) << " offset "
+                << look_of(s, from).Offset().y << " pos " << s.bottle(from).transform().position().y
+                << " cam " << camera->transform().position().y << " size "
+                << camera->orthographic_size();
           }
           s.h().frames(1);
         }

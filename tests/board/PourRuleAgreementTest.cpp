@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -65,9 +65,7 @@ TEST(PourRuleAgreement, RandomPoursTappedInTheGameEndWhereTheRulesSay) {
     s.start_level(BoardConverter::ToLevel(expected, {}));
     ASSERT_EQ(read(s), expected) << "the board laid out reads back as another";
 
-    const auto playing = [&s] {
-      return s.board().CurrentState() == Level_Manager::State::Playing;
-    };
+    const auto playing = [&s] { return s.board().CurrentState() == Level_Manager::State::Playing; };
     for (int step = 0; step < 8 && playing(); ++step, ++pours) {
       const rules::Move m = random_move(rng, expected);
       const std::string kind = kind_of(expected, m);
@@ -84,8 +82,7 @@ TEST(PourRuleAgreement, RandomPoursTappedInTheGameEndWhereTheRulesSay) {
         EXPECT_FALSE(read(s)) << "read while the bottle is being lifted";
       }
       s.tap_bottle(m.to);
-      ASSERT_EQ(s.board()._IsTra, allowed)
-          << "the game and the rules disagree on whether it pours";
+      ASSERT_EQ(s.board()._IsTra, allowed) << "the game and the rules disagree on whether it pours";
       for (int frame = 0; frame < 200 && s.board()._IsTra; ++frame) {
         EXPECT_FALSE(read(s)) << "read while a pour runs";
         s.h().frames(1);
@@ -188,8 +185,7 @@ TEST(PourRuleAgreement, BandsBetweenWholeUnitsAreReadAsFullAndToppedAsTheyLook) 
       {"a thin top band still tops its bottle", {{2, 1}, {5, 0.25f}}, {{2, 1}}, 0, 0},
       {"a thin band pours whole", {{2, 1}, {5, 0.25f}}, {{5, 1}}, 1, 0.25f},
       {"the pouring band keeps whole units", {{1, 1}, {2, 2.75f}}, {{2, 2.25f}}, 2, 1.75f},
-      {"the band goes whole when the rules take all it reads as", {{1, 1}, {2, 1.5f}}, {}, 1,
-       1.5f},
+      {"the band goes whole when the rules take all it reads as", {{1, 1}, {2, 1.5f}}, {}, 1, 1.5f},
   };
   for (const Case& c : cases) {
     board_test::Units columns(3);
@@ -217,9 +213,11 @@ TEST(PourRuleAgreement, ALevelTheGameCannotLayOutIsRefusedNamingTheFault) {
   };
   const Case cases[] = {
       {rules::Board({{1}, {}}, 3), {}, "hold 3 units"},
-      {rules::Board({{1}, {0, Palette::Count()}}, kCapacity), {},
+      {rules::Board({{1}, {0, Palette::Count()}}, kCapacity),
+       {},
        "column 2 holds the colour id 12"},
-      {rules::Board({{1}, {}}, kCapacity), {1, 1, 1, 1, 1},
+      {rules::Board({{1}, {}}, kCapacity),
+       {1, 1, 1, 1, 1},
        "column 3 (the extra bottle's) holds 5 units"},
   };
   for (const Case& c : cases) {

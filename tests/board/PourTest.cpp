@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "content/scenes/BoardLook.h"
 #include "content/Palette.h"
+#include "content/scenes/BoardLook.h"
 #include "newscrepts/Audio_Manager.h"
 #include "tests/board/BoardSession.h"
 
@@ -108,13 +108,15 @@ TEST(Pour, ChoosesTheLipAndTurnByWhereTheTargetStandsAfterTheApproach) {
     BoardSession s(Units{{}, {}});
     auto& world = s.h().world();
     Bottle_Holder& from = *world.spawn(s.board()._holderPrefab, {0, 0, 0})->get<Bottle_Holder>();
-    Bottle_Holder& to = *world.spawn(s.board()._holderPrefab, {c.target_x, 0, 0})->get<Bottle_Holder>();
+    Bottle_Holder& to =
+        *world.spawn(s.board()._holderPrefab, {c.target_x, 0, 0})->get<Bottle_Holder>();
     from.Init({{1, 1}});
     to.Init({});
     from.run(from.MATLiquid(engine::make_ref(to), nullptr));
     // Where the bottle stood in the last frame before it began to turn.
     engine::Vec3 waited = from.transform().position();
-    for (int frame = 0; frame < 30 && from.transform().rotation() == engine::Quat::identity(); ++frame) {
+    for (int frame = 0; frame < 30 && from.transform().rotation() == engine::Quat::identity();
+         ++frame) {
       waited = from.transform().position();
       s.h().frames(1);
     }
@@ -124,8 +126,10 @@ TEST(Pour, ChoosesTheLipAndTurnByWhereTheTargetStandsAfterTheApproach) {
     EXPECT_NEAR(waited.x, beside.x, 1e-3f) << c.target_x;
     EXPECT_NEAR(waited.y, beside.y, 1e-3f) << c.target_x;
     s.h().seconds(0.25f);
-    EXPECT_NEAR(from.transform().rotation().z_degrees(), c.right_lip ? -82 : 82, 0.01f) << c.target_x;
-    const engine::Vec3 lip = (c.right_lip ? from.rightPoint : from.leftPoint)->transform().position();
+    EXPECT_NEAR(from.transform().rotation().z_degrees(), c.right_lip ? -82 : 82, 0.01f)
+        << c.target_x;
+    const engine::Vec3 lip =
+        (c.right_lip ? from.rightPoint : from.leftPoint)->transform().position();
     EXPECT_NEAR(lip.x, to.transform().position().x, 1e-3f) << c.target_x;
   }
 }
@@ -199,7 +203,8 @@ TEST(Pour, TheSoundSwitchSilencesLiftAndPutDownButNotThePour) {
   s.pour(0, 1);
   EXPECT_TRUE(s.one_shots().empty());
   bool poured = false;
-  for (const auto& r : s.audio().record()) poured |= r.action == AudioAction::Start && r.clip == "pour";
+  for (const auto& r : s.audio().record())
+    poured |= r.action == AudioAction::Start && r.clip == "pour";
   EXPECT_TRUE(poured);
 }
 

@@ -1,7 +1,6 @@
 // The board's play-script commands, run the way ./play runs a script.
 #include <gtest/gtest.h>
 
-
 #include "base/JsonTree.h"
 #include "content/scenes/BoardScriptCommands.h"
 #include "content/scenes/MainScene.h"

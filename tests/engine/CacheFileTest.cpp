@@ -32,15 +32,17 @@ std::vector<std::uint8_t> bytes_of(const fs::path& file) {
 
 void write(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 class CacheFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("decant-cache-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() /
+        ("decant-cache-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     file_ = dir_ / "nested" / "art.cache";
     pictures_ = {picture("bottle", 3, 5, 1), picture("panel", 7, 2, 90)};
@@ -71,7 +73,8 @@ TEST_F(CacheFileTest, GivesBackExactlyWhatWasSavedUnderItsKey) {
   // Saving again replaces the file whole and leaves no temporary beside it.
   ASSERT_TRUE(PictureCache::save(file_, "key-2", {pictures_[1]}));
   EXPECT_EQ(PictureCache::load(file_, "key-2")->size(), 1u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()),
+            1);
 }
 
 TEST_F(CacheFileTest, KeepsASoundSampleForSample) {

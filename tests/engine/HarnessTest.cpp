@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include "platform/Entity.h"
 #include "platform/Input.h"

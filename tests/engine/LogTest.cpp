@@ -92,8 +92,8 @@ TEST_F(LogOutput, TheTerminalShowsWarningsAndErrorsUnlessVerboseAndTheCaptureKee
     const Printed p = printed(write_one_of_each);
     EXPECT_EQ(p.out, c.out);
     EXPECT_EQ(p.err, c.err);
-    EXPECT_EQ(watcher_.texts(),
-              (std::vector<std::string>{"a pour began", "no sound card", "the store is read-only"}));
+    EXPECT_EQ(watcher_.texts(), (std::vector<std::string>{"a pour began", "no sound card",
+                                                          "the store is read-only"}));
     ASSERT_EQ(watcher_.lines().size(), 3u);
     EXPECT_EQ(watcher_.lines()[1].level, LogLevel::Warning);
   }

@@ -94,7 +94,8 @@ TEST_F(Routines, AwaitedRoutineStartsAtOnceAndItsEndResumesTheWaiterAtOnce) {
   EXPECT_EQ(trace, (std::vector<std::string>{"outer.before", "inner0"}));
   frames(1);
   // inner ends and outer resumes in the same step.
-  EXPECT_EQ(trace, (std::vector<std::string>{"outer.before", "inner0", "inner.end", "outer.after"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"outer.before", "inner0", "inner.end", "outer.after"}));
 }
 
 TEST_F(Routines, AwaitingARoutineThatEndsInItsFirstStepDoesNotWait) {

@@ -21,9 +21,9 @@ namespace {
 class WholeFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("decant-whole-file-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("decant-whole-file-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -78,8 +78,7 @@ TEST_F(WholeFileTest, ReadsOnlyRegularFilesAndNeverBlocks) {
       {socket_path, "it is a socket, not a regular file"},
       {dir_ / "missing.json", "No such file or directory"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ReasonOf([&] { Read(c.path); }), c.reason) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(ReasonOf([&] { Read(c.path); }), c.reason) << c.path;
   ::close(sock);
 
   const std::string bytes = std::string("{\"a\":\0 1}", 9) + std::string(200'000, 'x');
@@ -122,7 +121,8 @@ TEST_F(WholeFileTest, RefusesToReplaceWhatIsNotARegularFile) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
   EXPECT_TRUE(fs::is_fifo(dir_ / "fifo.json"));
   EXPECT_EQ(Read(target), "kept");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"fifo.json", "folder.json", "link.json", "target.json"}));
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"fifo.json", "folder.json", "link.json", "target.json"}));
 }
 
 TEST_F(WholeFileTest, AFullDiskLeavesTheOldFileAndNoTemporary) {

@@ -22,8 +22,8 @@ class Tagged : public Component {
  protected:
   void on_create() override {
     // Hooks of a freshly built tree must see the whole tree.
-    g_calls.push_back(tag_ + ".create children=" +
-                      std::to_string(entity().transform().child_count()));
+    g_calls.push_back(tag_ +
+                      ".create children=" + std::to_string(entity().transform().child_count()));
   }
   void on_enable() override { g_calls.push_back(tag_ + ".enable"); }
   void on_start() override { g_calls.push_back(tag_ + ".start"); }
@@ -93,8 +93,8 @@ TEST_F(Worlds, SceneLoadReplacesTheSceneKeepsSurvivorsAndRunsHooksInOrder) {
   });
   world.start();
   EXPECT_EQ(world.scene_name(), "Splash");
-  EXPECT_EQ(take(), (Calls{"manager.create children=0", "manager.enable", "splash.create children=0",
-                           "splash.enable"}));
+  EXPECT_EQ(take(), (Calls{"manager.create children=0", "manager.enable",
+                           "splash.create children=0", "splash.enable"}));
   world.load_scene("Main");
   EXPECT_EQ(world.scene_name(), "Splash");  // only after the frame
   world.step(1 / 60.f);

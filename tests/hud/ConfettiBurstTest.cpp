@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "content/hud/Celebration.h"
 #include "components/hud/ConfettiBurst.h"
+#include "content/hud/Celebration.h"
 #include "platform/Camera.h"
 #include "platform/Entity.h"
 #include "platform/Time.h"

@@ -85,12 +85,14 @@ TEST(Hint, InADeadEndTheBannerAndTheToastCountTheUndosBack) {
   play_dead_end_level(s);
   pour(s, 1, 3);
   ASSERT_TRUE(shown_soon(s, "DeadEndBanner"));
-  EXPECT_EQ(s.text("DeadEndBannerText"),
-            "No moves lead to a win. Undo or restart.\nUndo 1 pour to reach a board that can be won");
+  EXPECT_EQ(
+      s.text("DeadEndBannerText"),
+      "No moves lead to a win. Undo or restart.\nUndo 1 pour to reach a board that can be won");
   pour(s, 0, 1);
   ASSERT_TRUE(shown_soon(s, "DeadEndBanner"));
-  EXPECT_EQ(s.text("DeadEndBannerText"),
-            "No moves lead to a win. Undo or restart.\nUndo 2 pours to reach a board that can be won");
+  EXPECT_EQ(
+      s.text("DeadEndBannerText"),
+      "No moves lead to a win. Undo or restart.\nUndo 2 pours to reach a board that can be won");
 
   ASSERT_TRUE(s.click("HintButton"));
   ASSERT_TRUE(shown_soon(s, "HintToast"));

@@ -57,8 +57,8 @@ std::vector<ScreenRect> bottles(hud_test::HudSession& s) {
 }
 
 TEST(HudLayout, TheBarsStayOnScreenClearOfTheBottlesAndOfEachOther) {
-  const char* buttons[] = {"PauseButton",  "RestartButton", "UndoButton",
-                           "RedoButton",   "HintButton",    "ExtraBottleButton"};
+  const char* buttons[] = {"PauseButton", "RestartButton", "UndoButton",
+                           "RedoButton",  "HintButton",    "ExtraBottleButton"};
   struct Level {
     GameMode mode;
     int no;

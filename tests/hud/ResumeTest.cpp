@@ -96,8 +96,16 @@ TEST_F(ResumeTest, StartAgainGivesTheLevelAfreshAndForgetsTheBoard) {
 
 TEST_F(ResumeTest, WinningRestartingOrUndoingEverythingLeavesNothingToOffer) {
   const std::vector<std::pair<std::string, std::function<void(ResumeTest&)>>> endings = {
-      {"won", [](ResumeTest& t) { t.pour(1, 0); t.pour(1, 2); }},
-      {"restarted", [](ResumeTest& t) { ASSERT_TRUE(t.s.click("RestartButton")); t.s.h().frames(2); }},
+      {"won",
+       [](ResumeTest& t) {
+         t.pour(1, 0);
+         t.pour(1, 2);
+       }},
+      {"restarted",
+       [](ResumeTest& t) {
+         ASSERT_TRUE(t.s.click("RestartButton"));
+         t.s.h().frames(2);
+       }},
       {"undone", [](ResumeTest& t) { t.undo(); }},
   };
   for (const auto& [name, end] : endings) {
@@ -133,7 +141,10 @@ TEST_F(ResumeTest, ABoardThatNoLongerFitsIsDroppedWithOneLine) {
       {"level file changed", [](Json& j) { j["fingerprint"] = "0123456789abcdef"; }},
       {"bottle count", [](Json& j) { j["bottles"].erase(2); }},
       {"colours", [](Json& j) { j["bottles"][0][0] = 7; }},
-      {"overfull bottle", [](Json& j) { j["bottles"][2] = {3, 3, 3, 3, 3}; }},
+      {"overfull bottle",
+       [](Json& j) {
+         j["bottles"][2] = {3, 3, 3, 3, 3};
+       }},
       {"undo history", [](Json& j) { j["undo"][0]["fromBefore"] = Json::array(); }},
       {"undo out of the board", [](Json& j) { j["undo"][0]["to"] = 9; }},
   };

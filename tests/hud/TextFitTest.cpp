@@ -74,8 +74,7 @@ TEST(TextFit, TheLongestLevelAndButtonLabelsStayOnTheirFaces) {
       SCOPED_TRACE(p.name);
       const ScreenRect widget = s.rect(p.name);
       const ScreenRect face{widget.x + widget.h * p.side, widget.y + widget.h * p.top,
-                            widget.w - 2 * widget.h * p.side,
-                            widget.h * (1 - p.top - p.bottom)};
+                            widget.w - 2 * widget.h * p.side, widget.h * (1 - p.top - p.bottom)};
       engine::UiText& text = *s.named(p.text).get<engine::UiText>();
       EXPECT_EQ(spilled_pixels(app, text, widget, face), 0);
       if (p.name == "LevelBadge") {
@@ -109,8 +108,7 @@ TEST(TextFit, ThePanelsButtonLabelsStayOnTheirFaces) {
         const ScreenRect widget = s.rect(name);
         const ScreenRect face{widget.x + widget.h * 0.1f, widget.y + widget.h * 0.12f,
                               widget.w - widget.h * 0.2f, widget.h * 0.68f};
-        EXPECT_EQ(spilled_pixels(app, *s.named(name + "Label").get<engine::UiText>(), widget,
-                                 face),
+        EXPECT_EQ(spilled_pixels(app, *s.named(name + "Label").get<engine::UiText>(), widget, face),
                   0);
       }
     };

@@ -94,7 +94,7 @@ TEST(JsonMapper, NestingDeeperThanTheLimitIsRefusedAtItsBracket) {
   const Case cases[] = {
       {limit + "[" + closed + "]", 1, JsonMapper::kMaxDepth + 1},
       {std::string(1'000'000, '['), 1, JsonMapper::kMaxDepth + 1},
-      {"{\"a\":\n" + std::string(200, '{') , 2, JsonMapper::kMaxDepth},
+      {"{\"a\":\n" + std::string(200, '{'), 2, JsonMapper::kMaxDepth},
       {"[" + std::string(500'000, ']') + limit + "[", 1, 500'000 + JsonMapper::kMaxDepth + 2},
   };
   for (const Case& c : cases) {
@@ -119,7 +119,9 @@ TEST(JsonMapper, AValueOfTheWrongKindIsReportedWithItsPathAndWhatWasExpected) {
       {"[]", [](const JsonValue& v) { v.as_object(); },
        "the document root is an array; expected an object"},
       {R"({"a": {"b": [1, "x"]}})",
-       [&](const JsonValue& v) { engine::JsonRead<std::vector<std::int32_t>>::from(member(member(v, "a"), "b")); },
+       [&](const JsonValue& v) {
+         engine::JsonRead<std::vector<std::int32_t>>::from(member(member(v, "a"), "b"));
+       },
        R"(a.b[1] is the string "x"; expected an integer)"},
       {R"({"no": 2.5})", [&](const JsonValue& v) { member(v, "no").as_int32(); },
        "no is 2.5; expected an integer"},
@@ -159,7 +161,9 @@ TEST(JsonMapper, ReadsTheValuesItIsAskedFor) {
   EXPECT_EQ(o.find("i")->as_int32(), -2147483648);
   EXPECT_EQ(o.find("u")->as_int32(), 2147483647);
   EXPECT_EQ(o.find("d")->as_double(), 2.0);
-  EXPECT_EQ(o.find("s")->as_string(), "r\xc3\xa9""d");
+  EXPECT_EQ(o.find("s")->as_string(),
+            "r\xc3\xa9"
+            "d");
   EXPECT_FALSE(o.find("b")->as_bool());
   EXPECT_TRUE(o.find("n")->is_null());
   EXPECT_EQ(o.find("s")->path(), "s");

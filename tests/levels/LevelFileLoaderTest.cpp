@@ -44,8 +44,7 @@ TEST(LevelFileLoader, AGoodFileGivesItsLevelsInPlayOrder) {
   EXPECT_EQ((*levels[0].map)[0].values, (std::vector<std::int32_t>{2, 2, 3}));
   EXPECT_FALSE((*levels[0].map)[3].values.has_value()) << "a column without \"values\"";
   EXPECT_TRUE((*levels[1].map)[2].values->empty()) << "an empty column";
-  EXPECT_EQ(levels[0].LiquidDataMap()[1].ToVector(),
-            (std::vector<LiquidData>{{3, 2}, {2, 1}}));
+  EXPECT_EQ(levels[0].LiquidDataMap()[1].ToVector(), (std::vector<LiquidData>{{3, 2}, {2, 1}}));
 }
 
 TEST(LevelFileLoader, AFileWithoutLevelsGivesAModeWithoutLevels) {
@@ -68,46 +67,63 @@ TEST(LevelFileLoader, EveryFaultIsRefusedWithALineThatSaysWhereAndWhatWasExpecte
   };
   const std::string lv = kFile + ": level ";
   const Case cases[] = {
-      {"not JSON", R"({"levels": [)",
+      {"not JSON",
+       R"({"levels": [)",
        {kFile + ":1:13: not valid JSON: syntax error while parsing value - unexpected end of "
                 "input..."}},
-      {"root not an object", "[]",
-       {kFile + ": the document root is an array; expected an object"}},
-      {"levels not a list", R"({"levels": {"no": 1}})",
+      {"root not an object", "[]", {kFile + ": the document root is an array; expected an object"}},
+      {"levels not a list",
+       R"({"levels": {"no": 1}})",
        {kFile + ": levels is an object; expected an array"}},
-      {"level not an object", FileOf(GoodLevel(1) + ", 7"),
+      {"level not an object",
+       FileOf(GoodLevel(1) + ", 7"),
        {lv + "2: levels[1] is 7; expected an object"}},
-      {"no of the wrong type", FileOf(R"({"no": "1", "map": [{}, {}]})"),
+      {"no of the wrong type",
+       FileOf(R"({"no": "1", "map": [{}, {}]})"),
        {lv + R"(1: levels[0].no is the string "1"; expected an integer)"}},
-      {"no missing", FileOf(R"({"map": [{}, {}]})"),
+      {"no missing",
+       FileOf(R"({"map": [{}, {}]})"),
        {lv + R"(1: "no" is missing; expected 1, the level's position in "levels")"}},
-      {"no not the position", FileOf(GoodLevel(1) + "," + GoodLevel(3)),
+      {"no not the position",
+       FileOf(GoodLevel(1) + "," + GoodLevel(3)),
        {lv + R"(2: "no" is 3; expected 2, the level's position in "levels")"}},
-      {"no counts from one", FileOf(GoodLevel(0)),
+      {"no counts from one",
+       FileOf(GoodLevel(0)),
        {lv + R"(1: "no" is 0; expected 1, the level's position in "levels")"}},
-      {"par negative", FileOf(R"({"no": 1, "par": -2, "map": [{"values": [0, 1]}, {"values": [1, 0]}, {}]})"),
+      {"par negative",
+       FileOf(R"({"no": 1, "par": -2, "map": [{"values": [0, 1]}, {"values": [1, 0]}, {}]})"),
        {lv + R"(1: "par" is -2; expected the fewest pours, 0 or more)"}},
-      {"par not a number", FileOf(R"({"no": 1, "par": "9", "map": [{"values": [0, 1]}, {"values": [1, 0]}, {}]})"),
+      {"par not a number",
+       FileOf(R"({"no": 1, "par": "9", "map": [{"values": [0, 1]}, {"values": [1, 0]}, {}]})"),
        {lv + R"(1: levels[0].par is the string "9"; expected an integer)"}},
-      {"map missing", FileOf(R"({"no": 1})"),
+      {"map missing",
+       FileOf(R"({"no": 1})"),
        {lv + R"(1: "map" is missing; expected a list of at least 2 columns)"}},
-      {"map not a list", FileOf(R"({"no": 1, "map": {"values": [1]}})"),
+      {"map not a list",
+       FileOf(R"({"no": 1, "map": {"values": [1]}})"),
        {lv + "1: levels[0].map is an object; expected an array"}},
-      {"one column", FileOf(R"({"no": 1, "map": [{"values": [1]}]})"),
+      {"one column",
+       FileOf(R"({"no": 1, "map": [{"values": [1]}]})"),
        {lv + R"(1: "map" has 1 column; expected at least 2, the bottles and the extra )"
              "bottle's column"}},
-      {"no columns", FileOf(R"({"no": 1, "map": []})"),
+      {"no columns",
+       FileOf(R"({"no": 1, "map": []})"),
        {lv + R"(1: "map" has 0 columns; expected at least 2, the bottles and the extra )"
              "bottle's column"}},
-      {"column not an object", FileOf(R"({"no": 1, "map": [[1, 2], {}]})"),
+      {"column not an object",
+       FileOf(R"({"no": 1, "map": [[1, 2], {}]})"),
        {lv + "1, column 1: levels[0].map[0] is an array; expected an object"}},
-      {"values not a list", FileOf(R"({"no": 1, "map": [{}, {"values": 3}]})"),
+      {"values not a list",
+       FileOf(R"({"no": 1, "map": [{}, {"values": 3}]})"),
        {lv + "1, column 2: levels[0].map[1].values is 3; expected an array"}},
-      {"values null", FileOf(R"({"no": 1, "map": [{"values": null}, {}]})"),
+      {"values null",
+       FileOf(R"({"no": 1, "map": [{"values": null}, {}]})"),
        {lv + "1, column 1: levels[0].map[0].values is null; expected an array"}},
-      {"unit of the wrong type", FileOf(R"({"no": 1, "map": [{}, {"values": [1, "x"]}]})"),
+      {"unit of the wrong type",
+       FileOf(R"({"no": 1, "map": [{}, {"values": [1, "x"]}]})"),
        {lv + R"(1, column 2: levels[0].map[1].values[1] is the string "x"; expected an integer)"}},
-      {"unit with a fraction", FileOf(R"({"no": 1, "map": [{"values": [1.5]}, {}]})"),
+      {"unit with a fraction",
+       FileOf(R"({"no": 1, "map": [{"values": [1.5]}, {}]})"),
        {lv + "1, column 1: levels[0].map[0].values[0] is 1.5; expected an integer"}},
       {"colour outside the palette",
        FileOf(R"({"no": 1, "map": [{"values": [0, 12]}, {"values": [-1]}]})"),
@@ -121,10 +137,12 @@ TEST(LevelFileLoader, EveryFaultIsRefusedWithALineThatSaysWhereAndWhatWasExpecte
        {lv + "1: colour 5 has 5 units in columns 1 and 3; expected at most 4, what one bottle "
              "holds"}},
       {"already won: one colour per bottle",
-       FileOf(GoodLevel(1) + R"(, {"no": 2, "map": [{"values": [0, 0]}, {"values": [1, 1, 1]}, {}, {}]})"),
+       FileOf(GoodLevel(1) +
+              R"(, {"no": 2, "map": [{"values": [0, 0]}, {"values": [1, 1, 1]}, {}, {}]})"),
        {lv + "2: the level is won before the first pour (each bottle holds one colour and no "
              "colour is in two bottles), so it could never end; expected a board to sort"}},
-      {"no liquid at all", FileOf(R"({"no": 1, "map": [{"values": []}, {}, {"values": []}]})"),
+      {"no liquid at all",
+       FileOf(R"({"no": 1, "map": [{"values": []}, {}, {"values": []}]})"),
        {lv + "1: no bottle holds liquid, so the level could never end; expected at least one "
              "unit outside the extra bottle's column"}},
       {"liquid only in the extra bottle's column",

@@ -27,9 +27,7 @@ const Matrix kTritan{{{1.255528, -0.076749, -0.178779},
                       {-0.078411, 0.930809, 0.147602},
                       {0.004733, 0.691367, 0.303900}}};
 
-double Linear(float c) {
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double Linear(float c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 std::array<double, 3> LinearRgb(engine::Color c) { return {Linear(c.r), Linear(c.g), Linear(c.b)}; }
 
@@ -74,16 +72,21 @@ double DeltaE(Lab p, Lab q) {
   const double l_mean = (p.L + q.L) / 2, cp_mean = (c1 + c2) / 2;
   double h_mean = h1 + h2;
   if (c1 * c2 != 0) {
-    if (std::abs(h1 - h2) <= 180) h_mean = (h1 + h2) / 2;
-    else if (h1 + h2 < 360) h_mean = (h1 + h2 + 360) / 2;
-    else h_mean = (h1 + h2 - 360) / 2;
+    if (std::abs(h1 - h2) <= 180)
+      h_mean = (h1 + h2) / 2;
+    else if (h1 + h2 < 360)
+      h_mean = (h1 + h2 + 360) / 2;
+    else
+      h_mean = (h1 + h2 - 360) / 2;
   }
-  const double t = 1 - 0.17 * std::cos(Radians(h_mean - 30)) + 0.24 * std::cos(Radians(2 * h_mean)) +
-                   0.32 * std::cos(Radians(3 * h_mean + 6)) - 0.20 * std::cos(Radians(4 * h_mean - 63));
+  const double t = 1 - 0.17 * std::cos(Radians(h_mean - 30)) +
+                   0.24 * std::cos(Radians(2 * h_mean)) + 0.32 * std::cos(Radians(3 * h_mean + 6)) -
+                   0.20 * std::cos(Radians(4 * h_mean - 63));
   const double d_theta = 30 * std::exp(-std::pow((h_mean - 275) / 25, 2));
   const double cp7 = std::pow(cp_mean, 7);
   const double r_c = 2 * std::sqrt(cp7 / (cp7 + std::pow(25.0, 7)));
-  const double s_l = 1 + 0.015 * std::pow(l_mean - 50, 2) / std::sqrt(20 + std::pow(l_mean - 50, 2));
+  const double s_l =
+      1 + 0.015 * std::pow(l_mean - 50, 2) / std::sqrt(20 + std::pow(l_mean - 50, 2));
   const double s_c = 1 + 0.045 * cp_mean, s_h = 1 + 0.015 * cp_mean * t;
   const double r_t = -std::sin(Radians(2 * d_theta)) * r_c;
   const double dl = (q.L - p.L) / s_l, dc = (c2 - c1) / s_c, dhh = d_big_h / s_h;
@@ -122,8 +125,10 @@ TEST(Palette, ColoursStayApartForCommonColourVisionDeficienciesAndOnTheBackgroun
     const char* name;
     const Matrix& matrix;
   };
-  const Vision visions[] = {{"normal", kNormal}, {"protanopia", kProtan},
-                            {"deuteranopia", kDeutan}, {"tritanopia", kTritan}};
+  const Vision visions[] = {{"normal", kNormal},
+                            {"protanopia", kProtan},
+                            {"deuteranopia", kDeutan},
+                            {"tritanopia", kTritan}};
   // Our palette reaches 13; 12 leaves room to retouch a colour and still stays far above
   // the 2 or so at which two patches start to look alike.
   constexpr double kMinDifference = 12;
@@ -139,6 +144,7 @@ TEST(Palette, ColoursStayApartForCommonColourVisionDeficienciesAndOnTheBackgroun
   }
   for (int id = 0; id < Palette::Count(); ++id) {
     EXPECT_GE(Contrast(Palette::ColorOf(id), Palette::BackgroundTop()), 3.0) << Palette::NameOf(id);
-    EXPECT_GE(Contrast(Palette::ColorOf(id), Palette::BackgroundBottom()), 3.0) << Palette::NameOf(id);
+    EXPECT_GE(Contrast(Palette::ColorOf(id), Palette::BackgroundBottom()), 3.0)
+        << Palette::NameOf(id);
   }
 }

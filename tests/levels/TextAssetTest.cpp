@@ -17,9 +17,9 @@ namespace {
 class TextAssetTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("decant-text-asset-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("decant-text-asset-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -45,7 +45,8 @@ class TextAssetTest : public testing::Test {
 }  // namespace
 
 TEST_F(TextAssetTest, ReadsTheWholeFileByteForByte) {
-  const std::string bytes = std::string("\xEF\xBB\xBF{\r\n\"a\": 1}\n", 14) + std::string(1, '\0') + "tail";
+  const std::string bytes =
+      std::string("\xEF\xBB\xBF{\r\n\"a\": 1}\n", 14) + std::string(1, '\0') + "tail";
   const fs::path path = Write("Easy.json", bytes);
   const TextAsset named = TextAsset::from_file(path, "levels/Easy.json");
   EXPECT_EQ(named.text(), bytes);

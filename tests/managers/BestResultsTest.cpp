@@ -2,15 +2,15 @@
 #include <sqlite3.h>
 
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
+#include "engine/store/SqliteHandles.h"
 #include "newscrepts/AttemptRecord.h"
 #include "newscrepts/BestResults.h"
 #include "newscrepts/ContinuePoint.h"
 #include "newscrepts/Res_Manager.h"
 #include "newscrepts/StarRating.h"
-#include "engine/store/SqliteHandles.h"
 #include "tests/managers/LevelFixtures.h"
 
 using namespace managers_test;
@@ -27,14 +27,29 @@ TEST(StarRating, EachBoundaryOfTheTable) {
   };
   const Case cases[] = {
       // Slack is a quarter of par, rounded down, and at least 2.
-      {3, 3, false, 3},   {4, 3, false, 2},   {5, 3, false, 2},   {6, 3, false, 1},
-      {9, 9, false, 3},   {10, 9, false, 2},  {11, 9, false, 2},  {12, 9, false, 1},
-      {12, 12, false, 3}, {15, 12, false, 2}, {16, 12, false, 1},
-      {20, 20, false, 3}, {25, 20, false, 2}, {26, 20, false, 1},
+      {3, 3, false, 3},
+      {4, 3, false, 2},
+      {5, 3, false, 2},
+      {6, 3, false, 1},
+      {9, 9, false, 3},
+      {10, 9, false, 2},
+      {11, 9, false, 2},
+      {12, 9, false, 1},
+      {12, 12, false, 3},
+      {15, 12, false, 2},
+      {16, 12, false, 1},
+      {20, 20, false, 3},
+      {25, 20, false, 2},
+      {26, 20, false, 1},
       // An aid takes the third star even at par or below it.
-      {9, 9, true, 2},    {7, 9, true, 2},    {11, 9, true, 2},   {12, 9, true, 1},
+      {9, 9, true, 2},
+      {7, 9, true, 2},
+      {11, 9, true, 2},
+      {12, 9, true, 1},
       // Without a known par: two, or one with an aid.
-      {1, std::nullopt, false, 2}, {40, std::nullopt, false, 2}, {1, std::nullopt, true, 1},
+      {1, std::nullopt, false, 2},
+      {40, std::nullopt, false, 2},
+      {1, std::nullopt, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.moves) + " moves, par " +
@@ -115,15 +130,16 @@ TEST_F(Results, ProgressAndBestAreStoredTogetherOrNotAtAll) {
   EXPECT_EQ(Res_Manager::GetCompletedLevel(GameMode::Easy), 1) << "level 2's win is all gone";
   EXPECT_FALSE(BestResults::Of(GameMode::Easy, 2).Any());
   EXPECT_EQ(BestResults::Of(GameMode::Easy, 1).moves, 8);
-  EXPECT_TRUE(h.log().saw("The win of level 2 of Easy could not be stored; its progress and "
-                          "best stay as they were"));
+  EXPECT_TRUE(
+      h.log().saw("The win of level 2 of Easy could not be stored; its progress and "
+                  "best stay as they were"));
 }
 
 TEST_F(Results, ContinueLeadsToTheCurrentLevelOfTheModePlayedLast) {
   struct Case {
     std::string name;
     std::optional<std::string> last;  // the stored mode; none on a fresh install
-    int easy, normal, hard;            // progress; the modes have 10, 5 and 3 levels
+    int easy, normal, hard;           // progress; the modes have 10, 5 and 3 levels
     std::optional<std::pair<GameMode, int>> target;
   };
   const Case cases[] = {

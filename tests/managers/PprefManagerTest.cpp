@@ -14,13 +14,14 @@ TEST(Ppref_Manager, OnlyAStoredOneReadsAsTrue) {
     bool expected;
   };
   const Case cases[] = {
-      {1, false, true},  {0, true, false},  {2, true, false},
+      {1, false, true},  {0, true, false},           {2, true, false},
       {-1, true, false}, {std::nullopt, true, true}, {std::nullopt, false, false},
   };
   Harness h;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "stored " << (c.stored ? std::to_string(*c.stored) : "nothing")
-                                    << ", default " << c.fallback);
+    SCOPED_TRACE(testing::Message()
+                 << "stored " << (c.stored ? std::to_string(*c.stored) : "nothing") << ", default "
+                 << c.fallback);
     h.store().delete_all();
     if (c.stored) h.store().set_int("flag", *c.stored);
     EXPECT_EQ(Ppref_Manager::GetBool("flag", c.fallback), c.expected);

@@ -44,12 +44,12 @@ TEST_F(Catalogue, CompletingALevelNeverLowersProgress) {
     int expected;
   };
   const Case cases[] = {
-      {-1, 1, 1},  // the first win of a fresh install
-      {5, 3, 5},   // replaying an earlier level
-      {5, 5, 5},   // replaying the last completed level
-      {5, 6, 6},   // winning the current level
-      {5, 8, 8},   // winning past the current level raises progress to it
-      {10, 4, 10}, // every level complete: nothing is stored
+      {-1, 1, 1},   // the first win of a fresh install
+      {5, 3, 5},    // replaying an earlier level
+      {5, 5, 5},    // replaying the last completed level
+      {5, 6, 6},    // winning the current level
+      {5, 8, 8},    // winning past the current level raises progress to it
+      {10, 4, 10},  // every level complete: nothing is stored
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("stored " + std::to_string(c.stored) + ", won " + std::to_string(c.won));

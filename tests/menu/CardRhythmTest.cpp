@@ -15,7 +15,8 @@ class Cards : public ::testing::Test {
   void build(int count) {
     h.add_scene("MainMenu", [this, count](engine::World& w) {
       auto& front = w.create("MenuPanel").add<MainMenu::MMenuPanel>();
-      for (int i = 0; i < count; ++i) front.card.push_back(w.create("Card" + std::to_string(i)).ref());
+      for (int i = 0; i < count; ++i)
+        front.card.push_back(w.create("Card" + std::to_string(i)).ref());
     });
     h.start();
   }

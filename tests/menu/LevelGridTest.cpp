@@ -8,8 +8,8 @@
 #include "newscrepts/GameManager.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
-#include "platform/UiGridLayout.h"
 #include "platform/UiButton.h"
+#include "platform/UiGridLayout.h"
 #include "platform/UiScrollView.h"
 #include "platform/UiText.h"
 #include "tests/menu/MenuSession.h"
@@ -112,7 +112,8 @@ TEST_F(LevelGrid, TilesAreReusedAndASmallerModeHidesTheSurplusSoNoneCanBeTapped)
 
   back_to_modes();
   choose("Hard");
-  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(named("LevelTile" + std::to_string(n)).active_self()) << n;
+  for (int n = 1; n <= 10; ++n)
+    EXPECT_TRUE(named("LevelTile" + std::to_string(n)).active_self()) << n;
   EXPECT_EQ(tile(9).MViewModel().Level.no, 9);
   EXPECT_TRUE(tile(9).MViewModel().Locked);
 }
@@ -145,7 +146,7 @@ TEST_F(LevelGrid, HundredsOfLevelsScrollByDragAndWheelAndOpenAtTheCurrentLevel) 
   }
   engine::Input::feed_pointer_up({from.x, from.y + 300});
   h.frames(2);
-  EXPECT_LT(view.scroll(), before);  // dragged down: back towards level 1
+  EXPECT_LT(view.scroll(), before);             // dragged down: back towards level 1
   EXPECT_EQ(world().scene_name(), "MainMenu");  // a drag is no tap
 }
 

@@ -28,14 +28,17 @@ class MenuControls : public menu_test::MenuSession {
   // Clicks made audible since the last call.
   int clicks_heard() {
     const auto& r = audio().record();
-    const int n = static_cast<int>(std::count_if(r.begin(), r.end(), [](const engine::AudioRecord& a) {
-      return a.action == engine::AudioAction::PlayOnce && a.clip == "click";
-    }));
+    const int n =
+        static_cast<int>(std::count_if(r.begin(), r.end(), [](const engine::AudioRecord& a) {
+          return a.action == engine::AudioAction::PlayOnce && a.clip == "click";
+        }));
     audio().clear_record();
     return n;
   }
   bool music_playing() { return SoundManager::instance()->music->playing(); }
-  std::string picture(const std::string& name) { return named(name).get<engine::UiImage>()->texture; }
+  std::string picture(const std::string& name) {
+    return named(name).get<engine::UiImage>()->texture;
+  }
 };
 
 TEST_F(MenuControls, EveryButtonNameIsOneWordAndEveryButtonIsBigEnoughToTap) {

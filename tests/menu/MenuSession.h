@@ -10,7 +10,6 @@
 
 #include "advertising/Ads_Manager.h"
 #include "content/panels/SharedPanels.h"
-#include "settings/BuildSettings.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SplashScene.h"
 #include "engine/ads/SimulatedAdNetwork.h"
@@ -23,6 +22,7 @@
 #include "platform/Entity.h"
 #include "platform/UiSystem.h"
 #include "platform/World.h"
+#include "settings/BuildSettings.h"
 #include "tests/ads/AdFixture.h"
 #include "tests/support/Harness.h"
 
@@ -32,8 +32,9 @@ namespace menu_test {
 inline std::string level_file(int count) {
   std::string levels;
   for (int no = 1; no <= count; ++no)
-    levels += std::string(no > 1 ? ", " : "") + R"({"no": )" + std::to_string(no) +
-              R"(, "map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}, {"values": []}, {"values": []}]})";
+    levels +=
+        std::string(no > 1 ? ", " : "") + R"({"no": )" + std::to_string(no) +
+        R"(, "map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}, {"values": []}, {"values": []}]})";
   return R"({"levels": [)" + levels + "]}";
 }
 
@@ -68,8 +69,8 @@ class MenuSession : public ::testing::Test {
       // The music holder, with a second of silence on a loop for its music.
       engine::Entity& holder = w.create("SoundManager");
       auto& music = holder.add<SoundManager>();
-      auto& source = holder.add<engine::AudioSource>(
-          engine::AudioClip("music", engine::SoundSamples{8000, 1, std::vector<std::int16_t>(8000)}));
+      auto& source = holder.add<engine::AudioSource>(engine::AudioClip(
+          "music", engine::SoundSamples{8000, 1, std::vector<std::int16_t>(8000)}));
       source.set_loop(true);
       source.set_play_on_enable(true);
       music.music = engine::make_ref(source);

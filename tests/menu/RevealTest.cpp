@@ -35,7 +35,8 @@ class Reveal : public ::testing::Test {
   }
   std::vector<Ref<Entity>> buttons(const std::string& prefix, int count) {
     std::vector<Ref<Entity>> made;
-    for (int i = 0; i < count; ++i) made.push_back(world().create(prefix + std::to_string(i)).ref());
+    for (int i = 0; i < count; ++i)
+      made.push_back(world().create(prefix + std::to_string(i)).ref());
     return made;
   }
   engine::World& world() { return h.world(); }
@@ -48,12 +49,15 @@ class Reveal : public ::testing::Test {
     g.reveal();
     for (const auto& m : g.members) EXPECT_EQ(m->transform().local_scale(), engine::Vec3(0, 0, 0));
     const int gap = 16;
-    const int last = gap * static_cast<int>(g.members.size()) + static_cast<int>(g.seconds / kFrame) + 4;
+    const int last =
+        gap * static_cast<int>(g.members.size()) + static_cast<int>(g.seconds / kFrame) + 4;
     for (int frame = 1; frame <= last; ++frame) {
       h.frames(1);
       for (std::size_t k = 0; k < g.members.size(); ++k) {
         const float t = static_cast<float>(frame - gap * static_cast<int>(k)) * kFrame;
-        const float want = t <= 0 ? 0 : t >= g.seconds ? g.end_scale : g.end_scale * engine::ease::out_bounce(t / g.seconds);
+        const float want = t <= 0           ? 0
+                           : t >= g.seconds ? g.end_scale
+                                            : g.end_scale * engine::ease::out_bounce(t / g.seconds);
         const engine::Vec3 got = g.members[k]->transform().local_scale();
         ASSERT_NEAR(got.x, want, 1e-4f) << g.members[k]->name() << " at frame " << frame;
         ASSERT_EQ(got.y, got.x);
@@ -96,7 +100,8 @@ TEST_F(Reveal, TheMenuRevealsItsMainButtonsOnceWhenItStarts) {
   h.frames(1);
   EXPECT_EQ(manager.items[0]->transform().local_scale().x, 0.0f);
   h.seconds(1.5f);
-  for (const auto& m : manager.items) EXPECT_EQ(m->transform().local_scale(), engine::Vec3(0.6f, 0.6f, 0.6f));
+  for (const auto& m : manager.items)
+    EXPECT_EQ(m->transform().local_scale(), engine::Vec3(0.6f, 0.6f, 0.6f));
   h.seconds(3);
   for (const auto& m : manager.items) EXPECT_EQ(m->transform().local_scale().x, 0.6f);  // once only
 }

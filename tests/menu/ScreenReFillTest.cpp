@@ -33,7 +33,8 @@ TEST(CoverFactor, FitsTheAxisOnWhichTheSpriteIsRelativelyNarrower) {
 class Backdrop : public ::testing::Test {
  protected:
   Backdrop() {
-    const engine::Sprite wide = engine::TextureCatalogue::add("test_wide", engine::Image(400, 200), {0.5f, 0.5f}, 100);
+    const engine::Sprite wide =
+        engine::TextureCatalogue::add("test_wide", engine::Image(400, 200), {0.5f, 0.5f}, 100);
     h.add_scene("Main", [this, wide](engine::World& w) {
       camera = &w.create("Main Camera").add<engine::Camera>(5.0f);
       engine::Entity& back = w.create("Background");

@@ -33,7 +33,8 @@ class TapCounter : public engine::Component {
 class Pause : public SharedPanels {
  protected:
   Pause() {
-    h.add_scene("Main", [this](engine::World& w) { board = &w.create("LevelManager").add<TapCounter>(); });
+    h.add_scene("Main",
+                [this](engine::World& w) { board = &w.create("LevelManager").add<TapCounter>(); });
     h.add_scene("MainMenu", [](engine::World&) {});
     h.start();
   }

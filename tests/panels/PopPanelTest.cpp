@@ -4,9 +4,9 @@
 #include <variant>
 #include <vector>
 
+#include "base/Errors.h"
 #include "content/panels/PopUpPanel.h"
 #include "platform/DrawList.h"
-#include "base/Errors.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "tests/panels/SharedPanelsFixture.h"
@@ -91,7 +91,8 @@ TEST_F(PopUp, ShowingFadesThePanelInAndHidingFadesItOut) {
 TEST_F(PopUp, ConfirmationAnswersNoFromSlotZeroAndYesFromSlotOne) {
   std::vector<bool> answers;
   auto ask = [&] {
-    pop.Confirmation("Restart?", "Your moves will be lost", [&](bool yes) { answers.push_back(yes); });
+    pop.Confirmation("Restart?", "Your moves will be lost",
+                     [&](bool yes) { answers.push_back(yes); });
     EXPECT_EQ(slots_shown(), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(label("PopupButton0"), "No");
     EXPECT_EQ(label("PopupButton1"), "Yes");
@@ -196,7 +197,8 @@ TEST_F(PopUp, LongLabelsWrapInWiderButtonsAndShortOnesGoBack) {
   EXPECT_FALSE(label->wrap);
 
   pop.Hide1(false, nullptr);
-  pop.MViewModel({"Welcome back", "", {{"Continue where you left off", nullptr}, {"Start again", nullptr}}});
+  pop.MViewModel(
+      {"Welcome back", "", {{"Continue where you left off", nullptr}, {"Start again", nullptr}}});
   pop.Show1(false, nullptr);
   EXPECT_GT(width("PopupButton0"), narrow * 1.3f);
   EXPECT_TRUE(label->wrap);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "newscrepts/Audio_Manager.h"
 #include "newscrepts/BestResults.h"
 #include "newscrepts/ContinuePoint.h"
-#include "newscrepts/Audio_Manager.h"
 #include "newscrepts/PlayerSettings.h"
 #include "newscrepts/Res_Manager.h"
 #include "newscrepts/ResumeStore.h"

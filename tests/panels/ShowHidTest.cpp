@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "newscrepts/Panel_Load.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "newscrepts/Show_Hid.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
-#include "base/Errors.h"
 #include "tests/panels/ShowStateNames.h"
 #include "tests/support/Harness.h"
 

@@ -5,10 +5,14 @@
 
 inline const char* name_of(Show_State s) {
   switch (s) {
-    case Show_State::ShowAnimation2: return "ShowAnimation2";
-    case Show_State::_Show2: return "_Show2";
-    case Show_State::_HideAnimation2: return "_HideAnimation2";
-    case Show_State::Hide2: return "Hide2";
+    case Show_State::ShowAnimation2:
+      return "ShowAnimation2";
+    case Show_State::_Show2:
+      return "_Show2";
+    case Show_State::_HideAnimation2:
+      return "_HideAnimation2";
+    case Show_State::Hide2:
+      return "Hide2";
   }
   return "?";
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/JsonTree.h"
-#include "settings/BuildSettings.h"
 #include "content/promo/Promotions.h"
 #include "engine/url/HeadlessUrlOpener.h"
 #include "newscrepts/MainMenu/MMenuPanel.h"
@@ -20,6 +19,7 @@
 #include "platform/UiSystem.h"
 #include "platform/UrlOpener.h"
 #include "platform/World.h"
+#include "settings/BuildSettings.h"
 #include "tests/ads/AdFixture.h"
 #include "tests/support/Harness.h"
 

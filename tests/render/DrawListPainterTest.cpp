@@ -173,7 +173,8 @@ TEST(QuadDrawing, TexturedQuadsMeetingAtAFractionalEdgeLeaveNoGap) {
   canvas.paint(list);
   const auto img = canvas.pixels();
   for (int y = 11; y < 41; ++y) {
-    EXPECT_TRUE(render_test::near(render_test::at(img, {20, float(y)}), {255, 0, 0})) << "row " << y;
+    EXPECT_TRUE(render_test::near(render_test::at(img, {20, float(y)}), {255, 0, 0}))
+        << "row " << y;
   }
   engine::TextureCatalogue::clear();
 }
@@ -191,8 +192,8 @@ TEST(TriangleDrawing, FillsTrianglesAndIgnoresALeftOverVertex) {
   engine::TrianglesCommand shape;
   shape.texture = "white";
   // The left half of the canvas as two triangles, then a stray vertex.
-  for (const engine::Vec2 p : {engine::Vec2{0, 0}, {50, 0}, {50, 100}, {0, 0}, {50, 100}, {0, 100},
-                               {100, 100}})
+  for (const engine::Vec2 p :
+       {engine::Vec2{0, 0}, {50, 0}, {50, 100}, {0, 0}, {50, 100}, {0, 100}, {100, 100}})
     shape.vertices.push_back({p, blue, {0.5f, 0.5f}});
   list.add(shape);
   auto corner = square(80, 0, 20, green);

@@ -83,7 +83,8 @@ std::string differing_pixels(const engine::Image& a, const SDL_Surface& b) {
   int count = 0;
   for (int y = 0; y < a.height; ++y)
     for (int x = 0; x < a.width; ++x)
-      if (std::memcmp(a.pixel(x, y), static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch + x * 4, 4) != 0)
+      if (std::memcmp(a.pixel(x, y),
+                      static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch + x * 4, 4) != 0)
         ++count;
   return count == 0 ? "" : std::to_string(count) + " pixels differ";
 }
@@ -91,7 +92,8 @@ std::string differing_pixels(const engine::Image& a, const SDL_Surface& b) {
 TEST(FramePrefix, FramesStartedFromKeptPixelsMatchWholeDrawingsBitForBit) {
   add_pattern();
   const engine::SdlLibrary fonts(0);
-  engine::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
+  engine::SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
   engine::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
   engine::DrawListPainter painter(renderer.get());
   engine::FramePrefix prefix;
@@ -104,12 +106,25 @@ TEST(FramePrefix, FramesStartedFromKeptPixelsMatchWholeDrawingsBitForBit) {
   const Step steps[] = {
       {"the first frame", [](DrawList&) {}},
       {"the same frame again", [](DrawList&) {}},
-      {"the last quad moved", [](DrawList& l) { l.commands[4] = quad({195.1f, 118.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30}); }},
-      {"the text changed", [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 12"; }},
-      {"a quad added in the middle", [](DrawList& l) { l.commands.insert(l.commands.begin() + 2, quad({90.2f, 90.7f}, {30, 20})); }},
-      {"the second quad moved by a fraction", [](DrawList& l) { l.commands[1] = quad({22.9f, 33.1f}, {50.5f, 70.25f}); }},
+      {"the last quad moved",
+       [](DrawList& l) {
+         l.commands[4] = quad({195.1f, 118.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
+       }},
+      {"the text changed",
+       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 12"; }},
+      {"a quad added in the middle",
+       [](DrawList& l) {
+         l.commands.insert(l.commands.begin() + 2, quad({90.2f, 90.7f}, {30, 20}));
+       }},
+      {"the second quad moved by a fraction",
+       [](DrawList& l) {
+         l.commands[1] = quad({22.9f, 33.1f}, {50.5f, 70.25f});
+       }},
       {"a quad taken away", [](DrawList& l) { l.commands.erase(l.commands.begin() + 2); }},
-      {"the backdrop moved", [](DrawList& l) { l.commands[0] = quad({0.5f, -0.5f}, {kW, kH}); }},
+      {"the backdrop moved",
+       [](DrawList& l) {
+         l.commands[0] = quad({0.5f, -0.5f}, {kW, kH});
+       }},
       {"the background changed", [](DrawList& l) { l.background = Color(0.3f, 0.1f, 0.1f); }},
       {"nothing in the list", [](DrawList& l) { l.commands.clear(); }},
       {"everything back", [](DrawList& l) { l = scene(); }},

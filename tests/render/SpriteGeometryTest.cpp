@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/BoxArea.h"
 #include "base/Errors.h"
+#include "platform/BoxArea.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextureCatalogue.h"

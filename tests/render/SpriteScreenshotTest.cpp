@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/sdl_draw/SdlHandles.h"
 #include "base/Errors.h"
+#include "engine/sdl_draw/SdlHandles.h"
 #include "platform/TextureCatalogue.h"
 #include "tests/render/RenderScene.h"
 #include "tests/support/LogWatcher.h"

@@ -32,8 +32,8 @@ class Factories : public RoutineFixture {
 
 TEST_F(Factories, EveryFrameLoopAsksThePredicateBeforeEachFrameCall) {
   int calls = 0;
-  host.run(SC::_CallCoroutineForEveryFrameEnumerator([&] { return calls == 3; },
-                                                     [&] { ++calls; }, note("done")));
+  host.run(SC::_CallCoroutineForEveryFrameEnumerator([&] { return calls == 3; }, [&] { ++calls; },
+                                                     note("done")));
   EXPECT_EQ(calls, 1) << "the first frame call comes inside the start call";
   frames(5);
   EXPECT_EQ(calls, 3);
@@ -64,8 +64,8 @@ TEST_F(Factories, WaitUntilChecksAtOnceThenEveryFrame) {
 TEST_F(Factories, MissingPredicateOrSequenceFailsTheFirstStepAndCallsNothing) {
   LogWatcher log;
   int calls = 0;
-  Routine unstarted = SC::_CallCoroutineForEveryFrameEnumerator(nullptr, [&] { ++calls; },
-                                                                note("loop"));
+  Routine unstarted = SC::_CallCoroutineForEveryFrameEnumerator(
+      nullptr, [&] { ++calls; }, note("loop"));
   EXPECT_TRUE(log.lines().empty()) << "building it fails nothing; running it does";
   host.run(std::move(unstarted));
   host.run(SC::_WaitUntilEnumerator(nullptr, note("wait")));
@@ -91,15 +91,14 @@ TEST_F(Factories, RunThenCallCallsBackInTheStepTheRoutineEnds) {
   host.run(SC::CoroutineEnumerator(SC::_DelayEnumerator(0.04f, note("inner")), note("after")));
   host.run(SC::CoroutineEnumerator(Routine(), note("after nothing")));
   frames(5, 1 / 40.f);
-  EXPECT_EQ(trace, (std::vector<std::string>{at("after nothing", 1), at("inner", 2),
-                                             at("after", 2)}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{at("after nothing", 1), at("inner", 2), at("after", 2)}));
 }
 
 TEST_F(Factories, RunThenCallDoesNotCallBackWhenTheRoutineFails) {
   LogWatcher log;
   host.run(SC::CoroutineEnumerator(
-      SC::_DelayEnumerator(0, [] { throw std::runtime_error("broken callback"); }),
-      note("after")));
+      SC::_DelayEnumerator(0, [] { throw std::runtime_error("broken callback"); }), note("after")));
   frames(3);
   EXPECT_TRUE(trace.empty());
   EXPECT_EQ(log.count("broken callback"), 1);
@@ -129,9 +128,8 @@ TEST_P(Sequences, RunInOrderWithThePauseAfterEachRoutine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Factories, Sequences,
-    ::testing::Values(
-        SequenceCase{"NoPause", 0, {"first@2", "second@4", "completed@4"}},
-        SequenceCase{"HalfSecond", 0.5f, {"first@2", "second@24", "completed@44"}}),
+    ::testing::Values(SequenceCase{"NoPause", 0, {"first@2", "second@4", "completed@4"}},
+                      SequenceCase{"HalfSecond", 0.5f, {"first@2", "second@24", "completed@44"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Factories, EmptySequenceCompletesInItsFirstStepAndEmptyEntriesWaitAFrame) {

@@ -160,10 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SC& r, SC::Action done) {
                     r._WaitUntil([n = 0]() mutable { return ++n > 3; }, std::move(done));
                   }},
-        Operation{"LerpNormalized",
-                  [](SC& r, SC::Action done) {
-                    r._LerpNormalized(nullptr, std::move(done), 30, 0, 1);
-                  }},
+        Operation{
+            "LerpNormalized",
+            [](SC& r, SC::Action done) { r._LerpNormalized(nullptr, std::move(done), 30, 0, 1); }},
         Operation{"Coroutine",
                   [](SC& r, SC::Action done) {
                     r.Coroutine(SC::_DelayEnumerator(0.2f, nullptr), std::move(done));
@@ -198,7 +197,8 @@ TEST_F(Runners, PointMoveTravelsTheStraightLineAtItsSpeedAndEndsOnTheEndPoint) {
   int done = 0;
   const Vec3 from{1, 1, 0}, to{4, 5, 0};  // 5 units apart
   frames(1, 1 / 64.f);
-  runner->MoveTowards(from, to, [&](Vec3 p) { points.push_back(p); }, [&] { ++done; }, 5.0f);
+  runner->MoveTowards(
+      from, to, [&](Vec3 p) { points.push_back(p); }, [&] { ++done; }, 5.0f);
   frames(80, 1 / 64.f);
   EXPECT_EQ(done, 1);
   ASSERT_EQ(points.size(), 64u) << "one second at 64 frames a second";
@@ -220,7 +220,8 @@ TEST_F(Runners, PointMoveBetweenEqualPointsEndsInItsFirstStepWithTime) {
     Ref<SC> runner = SC::Create(host_entity.ref(), false);
     std::vector<Vec3> points;
     int done = 0;
-    runner->MoveTowards(here, here, [&](Vec3 p) { points.push_back(p); }, [&] { ++done; }, 2.0f);
+    runner->MoveTowards(
+        here, here, [&](Vec3 p) { points.push_back(p); }, [&] { ++done; }, 2.0f);
     if (frame_time_zero) {
       EXPECT_EQ(done, 0);
       frames(1);
@@ -234,8 +235,9 @@ TEST_F(Runners, RotationMoveTurnsTheShorterWayAndEndsOnTheEndRotation) {
   Ref<SC> runner = SC::Create(nullptr, false);
   std::vector<float> angles;
   frames(1, 1 / 16.f);
-  runner->MoveTowards(Quat::identity(), Quat::about_z(90),
-                      [&](Quat q) { angles.push_back(q.z_degrees()); }, nullptr, 2.0f);
+  runner->MoveTowards(
+      Quat::identity(), Quat::about_z(90), [&](Quat q) { angles.push_back(q.z_degrees()); },
+      nullptr, 2.0f);
   frames(20, 1 / 16.f);
   ASSERT_EQ(angles.size(), 8u) << "half a second at 16 frames a second";
   EXPECT_NEAR(angles.back(), 90, 1e-3f);
@@ -247,10 +249,13 @@ TEST_F(Runners, ACallbackThatThrowsEndsItsRoutineOnceAndIsLogged) {
   Ref<SC> runner = SC::Create(nullptr, false);
   int calls = 0;
   runner->_WaitUntil([] { return false; }, [] {});
-  runner->MoveTowards(0.0f, 1.0f, nullptr, [&] {
-    ++calls;
-    throw std::runtime_error("callback broke");
-  }, 10.0f);
+  runner->MoveTowards(
+      0.0f, 1.0f, nullptr,
+      [&] {
+        ++calls;
+        throw std::runtime_error("callback broke");
+      },
+      10.0f);
   frames(20);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(log.count("callback broke"), 1);

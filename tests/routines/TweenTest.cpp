@@ -176,11 +176,10 @@ TEST_P(Easings, EndOnlyWhenAStepReachesOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tweens, Easings,
-    ::testing::Values(Easing{"TenthSettlesBelowOne", 1.6f, 1, false, 0},
-                      Easing{"HalfRoundsUpToOne", 8, 1, true, 24},
-                      Easing{"WholeEndsInTheStartCall", 16, 1, true, 0},
-                      Easing{"FactorClampedToOne", 1000, 1, true, 0},
-                      Easing{"TargetBelowOneNeverEnds", 1000, 0.8f, false, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tweens, Easings,
+                         ::testing::Values(Easing{"TenthSettlesBelowOne", 1.6f, 1, false, 0},
+                                           Easing{"HalfRoundsUpToOne", 8, 1, true, 24},
+                                           Easing{"WholeEndsInTheStartCall", 16, 1, true, 0},
+                                           Easing{"FactorClampedToOne", 1000, 1, true, 0},
+                                           Easing{"TargetBelowOneNeverEnds", 1000, 0.8f, false, 0}),
+                         [](const auto& info) { return info.param.name; });

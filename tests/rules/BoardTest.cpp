@@ -70,7 +70,8 @@ TEST(Board, RejectsColumnsThatDoNotFitAndLevelsWithoutABottle) {
   EXPECT_THROW(Board({{0}}, 0), std::invalid_argument);
   EXPECT_THROW(Board::from_level({{}}), std::invalid_argument);
   // The last column is the extra bottle's and is not on the board.
-  EXPECT_EQ(Board::from_level({{0, 1}, {1, 0}, {0}}).columns(), (std::vector<Column>{{0, 1}, {1, 0}}));
+  EXPECT_EQ(Board::from_level({{0, 1}, {1, 0}, {0}}).columns(),
+            (std::vector<Column>{{0, 1}, {1, 0}}));
 }
 
 TEST(Board, BandsAndTopRun) {

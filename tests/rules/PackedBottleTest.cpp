@@ -23,7 +23,8 @@ packed::Bottle pack(const Column& column) {
 
 Column unpack(packed::Bottle b) {
   Column column;
-  for (int k = 0; k < packed::unit_count(b); ++k) column.push_back(static_cast<int>(packed::unit(b, k)) - 1);
+  for (int k = 0; k < packed::unit_count(b); ++k)
+    column.push_back(static_cast<int>(packed::unit(b, k)) - 1);
   return column;
 }
 
@@ -40,7 +41,8 @@ TEST(PackedBottle, PoursAgreeWithTheReferenceBoardOnRandomBoards) {
     Column a, b;
     for (Column* column : {&a, &b}) {
       const int units = static_cast<int>(random() % (capacity + 1));
-      for (int u = 0; u < units; ++u) column->push_back(base + static_cast<int>(random() % colours));
+      for (int u = 0; u < units; ++u)
+        column->push_back(base + static_cast<int>(random() % colours));
     }
     Board board({a, b}, capacity);
     packed::Bottle source = pack(a);

@@ -7,8 +7,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "tests/rules/Replay.h"
 #include "rules/Solver.h"
+#include "tests/rules/Replay.h"
 
 using rules::Board;
 using rules::Column;
@@ -140,8 +140,16 @@ TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
 }
 
 TEST(Solver, GivesUpAtItsBudget) {
-  const Board board({{0, 1, 2, 3}, {4, 5, 6, 7}, {3, 2, 1, 0}, {7, 6, 5, 4}, {1, 3, 5, 7},
-                     {0, 2, 4, 6}, {6, 4, 2, 0}, {7, 5, 3, 1}, {}, {}});
+  const Board board({{0, 1, 2, 3},
+                     {4, 5, 6, 7},
+                     {3, 2, 1, 0},
+                     {7, 6, 5, 4},
+                     {1, 3, 5, 7},
+                     {0, 2, 4, 6},
+                     {6, 4, 2, 0},
+                     {7, 5, 3, 1},
+                     {},
+                     {}});
   const rules::SolveResult result = Solver({.max_states = 50}).solve(board);
   EXPECT_EQ(result.status, SolveStatus::OutOfBudget);
   EXPECT_TRUE(result.moves.empty());

@@ -131,7 +131,6 @@ TYPED_TEST(KeyValueStoreContract, StringsKeepEveryByte) {
   EXPECT_EQ(s.get_string("blob-ish"), value);
 }
 
-
 TYPED_TEST(KeyValueStoreContract, AGroupOfWritesIsKeptWholeOrNotAtAll) {
   auto& s = *this->store_;
   s.set_int("Easy_Level_Complete", 2);

@@ -157,7 +157,8 @@ TEST_F(SqliteStoreTest, ALogWhoseSavedChangesWouldBeDroppedIsReportedInOneLineAn
     ASSERT_EQ(log.errors().size(), 1u);
     const std::string line = log.errors()[0];
     EXPECT_TRUE(line.starts_with("Store " + file.string() + ": its write-ahead log " +
-                                 wal.string() + " is damaged (")) << line;
+                                 wal.string() + " is damaged ("))
+        << line;
     EXPECT_NE(line.find(c.reason), std::string::npos) << line;
     // The damaged log as it was found, for whoever wants to dig the changes out of it.
     const std::size_t at = line.find("kept at ");
@@ -182,8 +183,9 @@ const DamagedCase kDamaged[] = {
      "not a database"},
     {"ForeignSchema",
      [](const fs::path& f) {
-       store_test::run_sql(f, "CREATE TABLE scores (who TEXT, points INTEGER);"
-                              "INSERT INTO scores VALUES ('ann', 3)");
+       store_test::run_sql(f,
+                           "CREATE TABLE scores (who TEXT, points INTEGER);"
+                           "INSERT INTO scores VALUES ('ann', 3)");
      },
      "not a Decant store"},
     {"DamagedPage",

@@ -28,7 +28,9 @@ bool declared(const std::string& text) {
 
 }  // namespace
 
-void ErrorLineCheck::expect(std::string fragment) { state().expected.push_back(std::move(fragment)); }
+void ErrorLineCheck::expect(std::string fragment) {
+  state().expected.push_back(std::move(fragment));
+}
 
 void ErrorLineCheck::check() {
   const auto& lines = engine::Log::captured();

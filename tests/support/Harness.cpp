@@ -28,7 +28,8 @@ Harness::Harness(float frame_seconds) : frame_seconds_(frame_seconds), dir_(fres
   engine::Random::seed(1);
   engine::Input::reset();
   engine::Screen::set_size(540, 960);
-  previous_store_ = engine::KeyValueStore::install(engine::SqliteStore::open(dir_ / "store.sqlite3"));
+  previous_store_ =
+      engine::KeyValueStore::install(engine::SqliteStore::open(dir_ / "store.sqlite3"));
   world_ = std::make_unique<engine::World>();
 }
 
@@ -63,9 +64,7 @@ void Harness::frames(int count) {
   for (int i = 0; i < count; ++i) world_->step(frame_seconds_);
 }
 
-void Harness::seconds(float s) {
-  frames(static_cast<int>(std::ceil(s / frame_seconds_ - 1e-6f)));
-}
+void Harness::seconds(float s) { frames(static_cast<int>(std::ceil(s / frame_seconds_ - 1e-6f))); }
 
 void Harness::press(engine::Vec2 screen) {
   pressed_at_ = screen;

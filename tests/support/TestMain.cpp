@@ -5,7 +5,9 @@
 namespace {
 
 class ErrorLineListener : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { testing_support::ErrorLineCheck::begin_test(); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    testing_support::ErrorLineCheck::begin_test();
+  }
   void OnTestEnd(const ::testing::TestInfo&) override { testing_support::ErrorLineCheck::check(); }
 };
 

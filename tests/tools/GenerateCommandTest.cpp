@@ -31,7 +31,8 @@ class GenerateCommand : public levels_test::LevelsCommandTest {};
 TEST_F(GenerateCommand, WritesAFileThatValidatesWithTheSameParsAgain) {
   const std::string config = write("generator.json", kConfig);
   const std::string out = path("Easy.json");
-  const levels_test::Ran made = run({"generate", "--config", config, "--mode", "Easy", "--out", out});
+  const levels_test::Ran made =
+      run({"generate", "--config", config, "--mode", "Easy", "--out", out});
   ASSERT_EQ(made.code, 0) << made.err;
   EXPECT_TRUE(made.out.starts_with(out + ": 3 levels of Easy, par ")) << made.out;
   EXPECT_NE(made.out.find(", seed 11, "), std::string::npos) << made.out;
@@ -56,10 +57,10 @@ TEST_F(GenerateCommand, WritesAFileThatValidatesWithTheSameParsAgain) {
 TEST_F(GenerateCommand, DrawsAProgressBarOnATerminalOnly) {
   const std::string config = write("generator.json", kConfig);
   std::ostringstream out, err;
-  const int code = tools::LevelsCommand({.version = "test", .err_is_terminal = true})
-                       .run({"generate", "--config", config, "--mode", "Easy", "--out",
-                             path("Easy.json")},
-                            out, err);
+  const int code =
+      tools::LevelsCommand({.version = "test", .err_is_terminal = true})
+          .run({"generate", "--config", config, "--mode", "Easy", "--out", path("Easy.json")}, out,
+               err);
   ASSERT_EQ(code, 0) << err.str();
   EXPECT_NE(err.str().find("\rEasy [##########--------------------] 1/3"), std::string::npos)
       << err.str();
@@ -81,18 +82,24 @@ TEST_F(GenerateCommand, NamesWhatIsWrongWithTheArgumentsOrTheConfig) {
   };
   const std::vector<Case> cases = {
       {{"generate", "--config", config}, 2, "decant-levels generate: --mode is missing"},
-      {{"generate", "--config", config, "--mode", "Hard"}, 2,
+      {{"generate", "--config", config, "--mode", "Hard"},
+       2,
        "decant-levels generate: no mode \"Hard\" in " + config + "; it has Easy"},
-      {{"generate", "--config", config, "--mode", "Easy", "--seed", "-1"}, 2,
+      {{"generate", "--config", config, "--mode", "Easy", "--seed", "-1"},
+       2,
        "decant-levels generate: --seed is \"-1\""},
-      {{"generate", "--config", missing, "--mode", "Easy"}, 1,
+      {{"generate", "--config", missing, "--mode", "Easy"},
+       1,
        "decant-levels generate: " + missing + ": cannot be read"},
-      {{"generate", "--config", folder, "--mode", "Easy"}, 1,
+      {{"generate", "--config", folder, "--mode", "Easy"},
+       1,
        "decant-levels generate: " + folder + ": cannot be read: it is a directory\n"},
-      {{"generate", "--config", fifo, "--mode", "Easy"}, 1,
+      {{"generate", "--config", fifo, "--mode", "Easy"},
+       1,
        "decant-levels generate: " + fifo + ": cannot be read: it is a FIFO, not a regular file\n"},
       {{"generate", "--config", config, "--mode", "Easy", "--out", path("no-folder/Easy.json")},
-       1, "decant-levels generate: cannot write the level file " + path("no-folder/Easy.json")},
+       1,
+       "decant-levels generate: cannot write the level file " + path("no-folder/Easy.json")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);
@@ -119,7 +126,8 @@ TEST_F(GenerateCommand, OutReplacesOnlyARegularFileAndOnlyWhenWhollyWritten) {
       {"/dev/null", "it is a device, not a regular file; it is left as it is"},
   };
   for (const Case& c : cases) {
-    const levels_test::Ran ran = run({"generate", "--config", config, "--mode", "Easy", "--out", c.out});
+    const levels_test::Ran ran =
+        run({"generate", "--config", config, "--mode", "Easy", "--out", c.out});
     EXPECT_EQ(ran.code, 1);
     EXPECT_EQ(ran.err, "decant-levels generate: cannot write the level file " + c.out + ": " +
                            c.reason + "\n");
@@ -134,8 +142,9 @@ TEST_F(GenerateCommand, OutReplacesOnlyARegularFileAndOnlyWhenWhollyWritten) {
     full = run({"generate", "--config", config, "--mode", "Easy", "--out", kept});
   }
   EXPECT_EQ(full.code, 1);
-  EXPECT_EQ(full.err, "decant-levels generate: cannot write the level file " + kept +
-                          ": File too large\n");
+  EXPECT_EQ(full.err,
+            "decant-levels generate: cannot write the level file " + kept + ": File too large\n");
   EXPECT_EQ(text_of(kept), "old levels");
-  EXPECT_EQ(testing_support::names_in(std::filesystem::path(kept).parent_path()), (std::vector<std::string>{"fifo.json", "generator.json", "kept.json", "link.json"}));
+  EXPECT_EQ(testing_support::names_in(std::filesystem::path(kept).parent_path()),
+            (std::vector<std::string>{"fifo.json", "generator.json", "kept.json", "link.json"}));
 }

@@ -65,14 +65,17 @@ TEST(GeneratorConfig, ErrorsNameTheFileAndTheKey) {
       {"{\"Hard\": {", "levels/generator.json:1:11: not valid JSON: "},
       {std::string(100'000, '['), "levels/generator.json:1:65: lists and objects nested deeper"},
       {mode_text("\"Hard\"", "7", "{\"x\": 8, \"y\": 12}", "1e400"),
-       "levels/generator.json:1:" + std::to_string(mode_text("\"Hard\"", "7", "{\"x\": 8, \"y\": 12}", "1e400").find("1e400") + 1) +
+       "levels/generator.json:1:" +
+           std::to_string(
+               mode_text("\"Hard\"", "7", "{\"x\": 8, \"y\": 12}", "1e400").find("1e400") + 1) +
            ": not valid JSON: number overflow parsing '1e400' at "
-       "Hard._TLCount"},
+           "Hard._TLCount"},
       {mode_text("\"Hard\"", "\"" + std::string(50'000'000, '7') + "\""),
        "levels/generator.json: Hard.seed: expected a whole number from 0 to "
        "18446744073709551615, got \"7777777777"},
       {mode_text("\"" + std::string(1'000'000, 'E') + "\""),
-       "levels/generator.json: EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE...: "
+       "levels/generator.json: "
+       "EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE...: "
        "not a mode"},
       {"[1, 2]", "levels/generator.json: expected an object of modes"},
       {mode_text("\"Expert\""), "levels/generator.json: Expert: not a mode"},

@@ -15,7 +15,8 @@ TEST(LevelWriter, OneLevelALineWithTheParBetweenNumberAndMap) {
   EXPECT_EQ(text,
             "{\n"
             "  \"levels\": [\n"
-            "    {\"no\": 1, \"par\": 3, \"map\": [{\"values\": [0, 1]}, {\"values\": [1, 0]}, {\"values\": []}]},\n"
+            "    {\"no\": 1, \"par\": 3, \"map\": [{\"values\": [0, 1]}, {\"values\": [1, 0]}, "
+            "{\"values\": []}]},\n"
             "    {\"no\": 2, \"par\": 0, \"map\": [{\"values\": [2, 2, 2, 2]}, {\"values\": []}]}\n"
             "  ]\n"
             "}\n");
@@ -27,7 +28,8 @@ TEST(LevelWriter, OneLevelALineWithTheParBetweenNumberAndMap) {
 
 TEST(LevelWriter, LeavesTheParOutWithoutParsAndRefusesAMismatchedCount) {
   EXPECT_EQ(LevelWriter::to_json({{{3}, {}}}, {}),
-            "{\n  \"levels\": [\n    {\"no\": 1, \"map\": [{\"values\": [3]}, {\"values\": []}]}\n  ]\n}\n");
+            "{\n  \"levels\": [\n    {\"no\": 1, \"map\": [{\"values\": [3]}, {\"values\": []}]}\n "
+            " ]\n}\n");
   EXPECT_THROW(LevelWriter::to_json({{{3}, {}}, {{4}, {}}}, {1}), std::invalid_argument);
 }
 

@@ -18,7 +18,8 @@ namespace {
 std::vector<rules::Move> moves_of(const std::string& line) {
   std::vector<rules::Move> moves;
   const std::regex pair(R"((\d+)->(\d+))");
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), pair); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), pair); it != std::sregex_iterator();
+       ++it) {
     moves.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
   }
   return moves;
@@ -27,7 +28,8 @@ std::vector<rules::Move> moves_of(const std::string& line) {
 template <class Json>
 std::vector<rules::Move> json_moves(const Json& pairs) {
   std::vector<rules::Move> moves;
-  for (const auto& pair : pairs) moves.push_back({pair.at(0).template get<int>(), pair.at(1).template get<int>()});
+  for (const auto& pair : pairs)
+    moves.push_back({pair.at(0).template get<int>(), pair.at(1).template get<int>()});
   return moves;
 }
 
@@ -43,7 +45,8 @@ std::string sixty_colours() {
   std::mt19937 random(1);
   for (std::size_t i = units.size() - 1; i > 0; --i) std::swap(units[i], units[random() % (i + 1)]);
   nlohmann::json board = nlohmann::json::array();
-  for (std::size_t b = 0; b < 60; ++b) board.push_back(std::vector<int>(units.begin() + 4 * b, units.begin() + 4 * b + 4));
+  for (std::size_t b = 0; b < 60; ++b)
+    board.push_back(std::vector<int>(units.begin() + 4 * b, units.begin() + 4 * b + 4));
   board.push_back(nlohmann::json::array());
   board.push_back(nlohmann::json::array());
   return board.dump();
@@ -66,15 +69,33 @@ TEST_F(SolveCommand, PrintsTheFewestPoursOrSaysWhyThereAreNone) {
   };
   const std::vector<Case> cases = {
       {{"solve", "--board", kTwoColours}, 0, "3 pours: ", two_colours, 3},
-      {{"solve", file, "--level", "2"}, 0, "3 pours: ", rules::Board({{1, 1, 2, 2}, {2, 2, 1, 1}, {}}), 3},
-      {{"solve", "--board", "[[1],[1]]"}, 0, "1 pour: ", rules::Board(std::vector<rules::Column>{{1}, {1}}), 1},
-      {{"solve", "--board", "[[1,1,1],[2]]", "--capacity", "3"}, 0, "0 pours: the board is already won\n", {}, 0},
+      {{"solve", file, "--level", "2"},
+       0,
+       "3 pours: ",
+       rules::Board({{1, 1, 2, 2}, {2, 2, 1, 1}, {}}),
+       3},
+      {{"solve", "--board", "[[1],[1]]"},
+       0,
+       "1 pour: ",
+       rules::Board(std::vector<rules::Column>{{1}, {1}}),
+       1},
+      {{"solve", "--board", "[[1,1,1],[2]]", "--capacity", "3"},
+       0,
+       "0 pours: the board is already won\n",
+       {},
+       0},
       {{"solve", "--board", "[[1,2,1,2],[2,1,2,1]]"}, 1, "unsolvable\n", {}, 0},
       {{"solve", file, "--level", "1"}, 1, "unsolvable\n", {}, 0},
-      {{"solve", "--board", kThreeColours, "--max-states", "2"}, 1,
-       "out of budget: no solution within ", {}, 0},
-      {{"solve", "--board", sixty_colours(), "--max-memory", "1"}, 1,
-       "out of budget: no solution within 1 MB of memory (", {}, 0},
+      {{"solve", "--board", kThreeColours, "--max-states", "2"},
+       1,
+       "out of budget: no solution within ",
+       {},
+       0},
+      {{"solve", "--board", sixty_colours(), "--max-memory", "1"},
+       1,
+       "out of budget: no solution within 1 MB of memory (",
+       {},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1] + " " + c.args[2]);
@@ -85,7 +106,8 @@ TEST_F(SolveCommand, PrintsTheFewestPoursOrSaysWhyThereAreNone) {
     // Each limit names the option that raises it.
     if (ran.out.starts_with("out of budget")) {
       const bool memory = c.args.back() == "1";
-      EXPECT_NE(ran.out.find(memory ? "--max-memory" : "--max-states"), std::string::npos) << ran.out;
+      EXPECT_NE(ran.out.find(memory ? "--max-memory" : "--max-states"), std::string::npos)
+          << ran.out;
     }
     if (!c.board) continue;
     // Shortest lines are not unique, so the line is played rather than compared.
@@ -101,7 +123,8 @@ TEST_F(SolveCommand, JsonGivesStatusPoursProofMovesAndStates) {
   const auto json = nlohmann::ordered_json::parse(solved.out);
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"status", "pours", "proven_fewest", "moves", "states"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"status", "pours", "proven_fewest", "moves", "states"}));
   EXPECT_EQ(json["status"], "solved");
   EXPECT_EQ(json["pours"], 3);
   EXPECT_EQ(json["proven_fewest"], true);
@@ -144,5 +167,6 @@ TEST_F(SolveCommand, AFileTheGameRefusesGivesTheLoadersLines) {
   const levels_test::Ran ran = run({"solve", file, "--level", "1"});
   EXPECT_EQ(ran.code, 1);
   EXPECT_EQ(ran.out, "");
-  EXPECT_EQ(ran.err, file + ": level 1: \"no\" is 2; expected 1, the level's position in \"levels\"\n");
+  EXPECT_EQ(ran.err,
+            file + ": level 1: \"no\" is 2; expected 1, the level's position in \"levels\"\n");
 }

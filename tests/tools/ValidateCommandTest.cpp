@@ -41,14 +41,20 @@ TEST_F(ValidateCommand, NamesTheFileLevelAndColumnOfEachFault) {
        "{file}: level 1: levels[0].no is the string \"one\"; expected an integer"},
       {"map-missing.json", file_of({good, "{\"no\": 2}"}),
        "{file}: level 2: \"map\" is missing; expected a list of at least 2 columns"},
-      {"palette.json", file_of({good, level(2, "{\"values\": [1]}, {\"values\": [12]}, {\"values\": []}")}),
-       "{file}: level 2, column 2: colour id 12 at unit 1 is outside the palette; expected 0 to 11"},
-      {"over-capacity.json", file_of({level(1, "{\"values\": [1, 1, 2, 2, 2]}, {\"values\": [2, 1, 1]}, {\"values\": []}")}),
+      {"palette.json",
+       file_of({good, level(2, "{\"values\": [1]}, {\"values\": [12]}, {\"values\": []}")}),
+       "{file}: level 2, column 2: colour id 12 at unit 1 is outside the palette; expected 0 to "
+       "11"},
+      {"over-capacity.json",
+       file_of(
+           {level(1, "{\"values\": [1, 1, 2, 2, 2]}, {\"values\": [2, 1, 1]}, {\"values\": []}")}),
        "{file}: level 1, column 1: 5 units; expected at most 4, what one bottle holds"},
-      {"colour-units.json", file_of({level(1, "{\"values\": [1, 1, 1]}, {\"values\": [1, 1]}, {\"values\": []}")}),
+      {"colour-units.json",
+       file_of({level(1, "{\"values\": [1, 1, 1]}, {\"values\": [1, 1]}, {\"values\": []}")}),
        "{file}: level 1: colour 1 has 5 units in columns 1 and 2; expected at most 4, what one "
        "bottle holds"},
-      {"already-won.json", file_of({good, level(2, "{\"values\": [1, 1]}, {\"values\": [2]}, {\"values\": []}")}),
+      {"already-won.json",
+       file_of({good, level(2, "{\"values\": [1, 1]}, {\"values\": [2]}, {\"values\": []}")}),
        "{file}: level 2: the level is won before the first pour"},
       {"dry.json", file_of({level(1, "{\"values\": []}, {\"values\": []}, {\"values\": []}")}),
        "{file}: level 1: no bottle holds liquid, so the level could never end"},
@@ -124,7 +130,8 @@ TEST_F(ValidateCommand, PrintsEachLevelsParAndPassesWhatTheWriterWrites) {
   EXPECT_EQ(ran.err, "");
   std::string expected;
   for (std::size_t i = 0; i < maps.size(); ++i) {
-    expected += written + ": level " + std::to_string(i + 1) + ": par " + std::to_string(pars[i]) + "\n";
+    expected +=
+        written + ": level " + std::to_string(i + 1) + ": par " + std::to_string(pars[i]) + "\n";
   }
   const auto [low, high] = std::ranges::minmax(pars);
   expected += written + ": 3 levels, par " + std::to_string(low) + " to " + std::to_string(high) +

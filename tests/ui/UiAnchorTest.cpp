@@ -13,8 +13,8 @@ class Anchors : public ui_testing::UiScene {};
 
 struct ScreenCase {
   int width, height;
-  float scale;        // screen pixels per reference pixel
-  Vec2 canvas_size;   // the screen in reference pixels
+  float scale;       // screen pixels per reference pixel
+  Vec2 canvas_size;  // the screen in reference pixels
 };
 
 // Portrait at half the reference size, and a landscape window whose height decides.
@@ -30,8 +30,11 @@ TEST_F(Anchors, ACornerAnchoredWidgetStaysInItsCornerInPortraitAndLandscape) {
     const char* name;
     Vec2 anchor;
   };
-  const Corner corners[] = {{"TopLeft", {0, 0}}, {"TopRight", {1, 0}}, {"BottomLeft", {0, 1}},
-                            {"BottomRight", {1, 1}}, {"Centre", {0.5f, 0.5f}}};
+  const Corner corners[] = {{"TopLeft", {0, 0}},
+                            {"TopRight", {1, 0}},
+                            {"BottomLeft", {0, 1}},
+                            {"BottomRight", {1, 1}},
+                            {"Centre", {0.5f, 0.5f}}};
   for (const Corner& c : corners) widget(c.name, canvas, c.anchor, {0, 0}, {100, 100});
   // Anchored to the top-right, moved 20 left and 30 down from the corner.
   Entity& badge = widget("Badge", canvas, {1, 0}, {-20, 30}, {100, 100});

@@ -183,8 +183,7 @@ TEST_F(ClickRouting, ScriptedClicksRefuseWidgetsThePlayerCouldNotClick) {
     bool clicked;
   };
   for (const Case& c : {Case{&front, true}, Case{&tile, true}, Case{&label, false},
-                        Case{&hidden, false}, Case{&disabled, false},
-                        Case{&switched_off, false}}) {
+                        Case{&hidden, false}, Case{&disabled, false}, Case{&switched_off, false}}) {
     SCOPED_TRACE(c.target->name());
     EXPECT_EQ(ui.click(*c.target), c.clicked);
     EXPECT_EQ(take_clicks(), c.clicked ? Clicks{c.target->name()} : Clicks{});

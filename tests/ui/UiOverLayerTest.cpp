@@ -38,7 +38,8 @@ class UiOverLayer : public UiScene {
     beneath.texture = "low";
     world().create("Low").add<engine::SpriteRenderer>(beneath);
     auto& shape = world().create("Shape").add<engine::FilledShape>();
-    shape.corners = {{{0, 0}, engine::Color::white(), {}}, {{1, 0}, engine::Color::white(), {}},
+    shape.corners = {{{0, 0}, engine::Color::white(), {}},
+                     {{1, 0}, engine::Color::white(), {}},
                      {{0, 1}, engine::Color::white(), {}}};
     shape.set_sorting_layer("Front");
     widget("Hud", canvas, {0.5f, 0.5f}, {0, 0}, {100, 100}).add<engine::UiImage>("hud");

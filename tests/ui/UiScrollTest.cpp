@@ -72,7 +72,7 @@ TEST_F(Scrolling, ContentOutsideTheViewIsClippedAndCannotBeClicked) {
   h.frames(1);
   EXPECT_FLOAT_EQ(scroller.max_scroll(), 400);
 
-  h.tap(tile_centre(9));   // below the view: nothing there
+  h.tap(tile_centre(9));  // below the view: nothing there
   h.tap(tile_centre(7));
   EXPECT_EQ(take_clicks(), Clicks{"Tile7"});
 }

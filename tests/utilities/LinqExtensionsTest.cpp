@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "newscrepts/Linq_Extensions.h"
 #include "base/Errors.h"
+#include "newscrepts/Linq_Extensions.h"
 #include "platform/Random.h"
 
 using engine::Random;
