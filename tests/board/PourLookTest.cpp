@@ -157,11 +157,13 @@ TEST(PourLook, AFlightNeverCrossesAnotherBottleWhereTheViewLeavesAWay) {
               ++flights;
               ways += clear;
             }
-            for (int k = 0; clear && k < n; ++k)
-              if (k != from)
+            for (int k = 0; clear && k < n; ++k) {
+              if (k != from) {
                 ASSERT_FALSE(overlap(drawn_box(s, from), drawn_box(s, k)))
                     << w.name << ": the flight from " << from << " to " << to << " crosses bottle "
                     << k << " at frame " << f;
+              }
+            }
           }
           last = stage;
           s.h().frames(1);
@@ -169,8 +171,9 @@ TEST(PourLook, AFlightNeverCrossesAnotherBottleWhereTheViewLeavesAWay) {
         ASSERT_GT(flown, 0) << w.name << ": no flight from " << from << " to " << to;
       }
     // Not a target, only a guard that the check above is not left with nothing to check.
-    if (std::string(w.name) == "portrait")
+    if (std::string(w.name) == "portrait") {
       EXPECT_GT(ways * 8, flights) << ways << " of " << flights;
+    }
   }
 }
 
