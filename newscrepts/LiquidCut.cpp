@@ -13,6 +13,30 @@ float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 // Enough steps that a rounded corner shows no facets at the sizes the board draws.
 constexpr int kCornerSteps = 8;
 
+// The area Area(Below(outline, up, level)) gives, to the bit, without building the outline:
+// the search for a level asks it twenty-odd times a band a frame.
+float area_below(const std::vector<Vec2>& outline, Vec2 up, float level) {
+  float twice = 0;
+  Vec2 first, previous;
+  std::size_t kept = 0;
+  const auto keep = [&](Vec2 p) {
+    if (kept == 0)
+      first = p;
+    else
+      twice += previous.x * p.y - p.x * previous.y;
+    previous = p;
+    ++kept;
+  };
+  for (std::size_t k = 0; k < outline.size(); ++k) {
+    const Vec2 a = outline[k], b = outline[(k + 1) % outline.size()];
+    const float da = dot(a, up) - level, db = dot(b, up) - level;
+    if (da <= 0) keep(a);
+    if ((da < 0 && db > 0) || (da > 0 && db < 0)) keep(a + (b - a) * (da / (da - db)));
+  }
+  if (kept > 0) twice += previous.x * first.y - first.x * previous.y;
+  return std::fabs(twice) / 2;
+}
+
 }  // namespace
 
 std::vector<Vec2> LiquidCut::Cavity(float width, float height, float radius) {
@@ -70,7 +94,7 @@ float LiquidCut::LevelFor(const std::vector<Vec2>& outline, Vec2 up, float area)
   // a glass a few units long to well under a thousandth of a pixel.
   for (int k = 0; k < 22; ++k) {
     const float mid = (lo + hi) / 2;
-    (Area(Below(outline, up, mid)) < area ? lo : hi) = mid;
+    (area_below(outline, up, mid) < area ? lo : hi) = mid;
   }
   return (lo + hi) / 2;
 }
