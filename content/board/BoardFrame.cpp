@@ -26,13 +26,16 @@ void BoardFrame::Frame() {
     if (!holder) continue;
     const engine::Ref<engine::BoxArea> area = holder->entity().get<engine::BoxArea>();
     if (!area) continue;
-    const engine::Bounds box = area->bounds();
-    const engine::Vec3 shift = holder->OriginalPoint() - holder->transform().position();
-    left = std::min(left, box.min().x + shift.x);
-    right = std::max(right, box.max().x + shift.x);
-    low = std::min(low, box.min().y + shift.y);
-    high = std::max(high, box.max().y + shift.y);
-    bottle_height = std::max(bottle_height, box.size().y);
+    // Upright, too: a tilted bottle's box would sway the view while it pours.
+    const engine::Vec3 scale = holder->transform().lossy_scale();
+    const engine::Vec2 half{area->size().x * scale.x / 2, area->size().y * scale.y / 2};
+    const engine::Vec2 centre{holder->OriginalPoint().x + area->offset().x * scale.x,
+                              holder->OriginalPoint().y + area->offset().y * scale.y};
+    left = std::min(left, centre.x - half.x);
+    right = std::max(right, centre.x + half.x);
+    low = std::min(low, centre.y - half.y);
+    high = std::max(high, centre.y + half.y);
+    bottle_height = std::max(bottle_height, 2 * half.y);
     ++rows[std::round(holder->OriginalPoint().y * 1000) / 1000];
   }
   if (left > right) return;

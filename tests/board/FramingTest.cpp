@@ -111,4 +111,24 @@ TEST(Framing, TheExtraBottleIsCentredWithTheRestAndNothingElseMoves) {
   }
 }
 
+// A pouring bottle turns its tap area with it; the view must not follow that box about.
+TEST(Framing, TheViewHoldsStillWhileABottlePours) {
+  for (const IntVec2 screen : {IntVec2{540, 960}, IntVec2{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    BoardSession s({{1}, {}, {1}, {}, {}}, {.screen = screen});
+    s.h().frames(2);
+    const engine::Camera& eye = *s.board()._camera;
+    const engine::Vec3 at = eye.transform().position();
+    const float size = eye.orthographic_size();
+    s.tap_bottle(0);
+    s.h().frames(15);
+    s.tap_bottle(2);
+    for (int f = 0; f < 90 && s.board()._IsTra; ++f) {
+      s.h().frames(1);
+      ASSERT_EQ(eye.transform().position(), at) << "frame " << f;
+      ASSERT_EQ(eye.orthographic_size(), size) << "frame " << f;
+    }
+  }
+}
+
 }  // namespace
