@@ -1,7 +1,9 @@
 #include "content/board/BoardFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 
 #include "newscrepts/Level_Manager.h"
 #include "platform/BoxArea.h"
@@ -18,17 +20,23 @@ void BoardFrame::Frame() {
   // The bottles where they stand, not where they are now: one may be lifted or pouring.
   float left = std::numeric_limits<float>::max(), right = -left, low = left, high = -left;
   float bottle_height = 0;
+  // How many bottles stand in each row, by the row's height.
+  std::map<float, int> rows;
   for (const auto& holder : board->Holders()) {
     if (!holder) continue;
     const engine::Ref<engine::BoxArea> area = holder->entity().get<engine::BoxArea>();
     if (!area) continue;
-    const engine::Bounds box = area->bounds();
-    const engine::Vec3 shift = holder->OriginalPoint() - holder->transform().position();
-    left = std::min(left, box.min().x + shift.x);
-    right = std::max(right, box.max().x + shift.x);
-    low = std::min(low, box.min().y + shift.y);
-    high = std::max(high, box.max().y + shift.y);
-    bottle_height = std::max(bottle_height, box.size().y);
+    // Upright, too: a tilted bottle's box would sway the view while it pours.
+    const engine::Vec3 scale = holder->transform().lossy_scale();
+    const engine::Vec2 half{area->size().x * scale.x / 2, area->size().y * scale.y / 2};
+    const engine::Vec2 centre{holder->OriginalPoint().x + area->offset().x * scale.x,
+                              holder->OriginalPoint().y + area->offset().y * scale.y};
+    left = std::min(left, centre.x - half.x);
+    right = std::max(right, centre.x + half.x);
+    low = std::min(low, centre.y - half.y);
+    high = std::max(high, centre.y + half.y);
+    bottle_height = std::max(bottle_height, 2 * half.y);
+    ++rows[std::round(holder->OriginalPoint().y * 1000) / 1000];
   }
   if (left > right) return;
 
@@ -51,17 +59,43 @@ void BoardFrame::Frame() {
   if (band_bottom - band_top < screen_h * 0.25f) band_top = 0, band_bottom = screen_h;
 
   const float d = board->_minXDistanceBetweenHolders;
-  const float wide = std::max(right - left + 2 * sideMargin * d, leastWidth * d);
-  const float bottom = low - endMargin * d;
-  const float top = high + liftRoom * bottle_height + endMargin * d;
-  // Pixels per world unit: as many as both the width and the band allow.
-  const float k = std::min(screen_w / wide, (band_bottom - band_top) / (top - bottom));
+  const bool rowsToCross = rows.size() > 1;
+  // In the lowest of several rows, a bottle with neighbours on both sides can only leave
+  // downwards; the top row's bottles leave upwards.
+  const bool hemmedIn = rowsToCross && rows.begin()->second >= 3;
+  const float side = rowsToCross ? laneMargin : sideMargin;
+  const float wide = std::max(right - left + 2 * side * d, leastWidth * d);
+  // What must show between the bars (the bottles and the lifted one), and what must show on
+  // the screen at all (the flights and the pouring bottle).
+  struct Span {
+    float bottom, top, screen_top, screen_bottom;
+  };
+  const float rest_bottom = low - endMargin * d;
+  const float rest_top = high + liftRoom * bottle_height + endMargin * d;
+  const Span spans[] = {
+      {rest_bottom, rest_top, band_top, band_bottom},
+      {hemmedIn ? std::min(rest_bottom, low - dipRoom * bottle_height) : rest_bottom,
+       std::max(rest_top, high + pourRoom * bottle_height), 0, screen_h},
+  };
+  // Pixels per world unit: as many as the width and every span allow, each span's top and
+  // every span's bottom taken together, since one camera places them all.
+  float k = screen_w / wide;
+  for (const Span& upper : spans)
+    for (const Span& lower : spans)
+      k = std::min(k, (lower.screen_bottom - upper.screen_top) / (upper.top - lower.bottom));
+  // The resting board's middle goes on the band's middle, as far as the other spans let it.
+  float lowest = -std::numeric_limits<float>::max(), highest = -lowest;
+  for (const Span& span : spans) {
+    lowest = std::max(lowest, span.top - (screen_h * 0.5f - span.screen_top) / k);
+    highest = std::min(highest, span.bottom + (span.screen_bottom - screen_h * 0.5f) / k);
+  }
+  const float middle =
+      (rest_top + rest_bottom) * 0.5f - (screen_h * 0.5f - (band_top + band_bottom) * 0.5f) / k;
   engine::Camera& eye = *board->_camera;
   eye.set_orthographic_size(screen_h * 0.5f / k);
   engine::Vec3 at = eye.transform().position();
   at.x = (left + right) * 0.5f;
-  // The board's middle lands on the band's middle.
-  at.y = (top + bottom) * 0.5f - (screen_h * 0.5f - (band_top + band_bottom) * 0.5f) / k;
+  at.y = std::min(std::max(middle, lowest), highest);
   eye.transform().set_position(at);
 }
 

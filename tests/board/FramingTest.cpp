@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "content/board/BoardFrame.h"
 #include "content/scenes/BoardLook.h"
 #include "platform/BoxArea.h"
 #include "platform/Screen.h"
@@ -50,7 +52,7 @@ TEST(Framing, CentresTheBottlesInPlayAndFillsTheScreen) {
   const Case cases[] = {
       {5, {540, 960}, true},    {10, {540, 960}, true},  {11, {540, 960}, true},
       {11, {1280, 720}, false}, {8, {1280, 720}, false}, {11, {800, 800}, false},
-      {5, {800, 800}, true},
+      {5, {800, 800}, false},
   };
   const float d = content::BoardLook::kSlotDistance;
   for (const Case& c : cases) {
@@ -72,10 +74,24 @@ TEST(Framing, CentresTheBottlesInPlayAndFillsTheScreen) {
       EXPECT_LT(left_gap, d * per_unit);
       EXPECT_GT(left_gap, 0.2f * d * per_unit);
     } else {
-      // The rows and the room above them take the band between the bars; that room is the
-      // lifted bottle's and the tilting one's, which must stay in view as it pours.
+      // The rows and the room above them take the band between the bars, or the room that a
+      // pour needs above the rows (and, on two rows, the room for dipping under the lower
+      // one) reaches the edges of the screen: the height allows no larger bottles.
       const float band = bottom_bar.y - (top_bar.y + top_bar.h);
-      EXPECT_GT(board.h, band * 0.65f);
+      const auto& frame = *s.h().world().find("LevelManager")->get<content::BoardFrame>();
+      const float height = s.bottle(0).entity().get<engine::BoxArea>()->bounds().size().y;
+      const engine::Camera& eye = *s.board()._camera;
+      const float pour_top =
+          eye.world_to_screen({0, eye.screen_to_world({0, board.y}).y + frame.pourRoom * height, 0})
+              .y;
+      const float dip_bottom =
+          eye.world_to_screen(
+                 {0, eye.screen_to_world({0, board.y + board.h}).y - frame.dipRoom * height, 0})
+              .y;
+      EXPECT_TRUE(board.h > band * 0.65f || std::fabs(pour_top) < 1 ||
+                  std::fabs(dip_bottom - static_cast<float>(c.screen.y)) < 1)
+          << "the rows take " << board.h << " of " << band << " pixels between the bars, the "
+          << "pour's room reaches " << pour_top << " and the dip's " << dip_bottom;
     }
   }
 }
@@ -92,6 +108,26 @@ TEST(Framing, TheExtraBottleIsCentredWithTheRestAndNothingElseMoves) {
     const ScreenRect board = bottles_on_screen(s);
     EXPECT_NEAR(board.x, static_cast<float>(engine::Screen::width()) - (board.x + board.w), 1.0f);
     EXPECT_GT(board.x, 0);
+  }
+}
+
+// A pouring bottle turns its tap area with it; the view must not follow that box about.
+TEST(Framing, TheViewHoldsStillWhileABottlePours) {
+  for (const IntVec2 screen : {IntVec2{540, 960}, IntVec2{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    BoardSession s({{1}, {}, {1}, {}, {}}, {.screen = screen});
+    s.h().frames(2);
+    const engine::Camera& eye = *s.board()._camera;
+    const engine::Vec3 at = eye.transform().position();
+    const float size = eye.orthographic_size();
+    s.tap_bottle(0);
+    s.h().frames(15);
+    s.tap_bottle(2);
+    for (int f = 0; f < 90 && s.board()._IsTra; ++f) {
+      s.h().frames(1);
+      ASSERT_EQ(eye.transform().position(), at) << "frame " << f;
+      ASSERT_EQ(eye.orthographic_size(), size) << "frame " << f;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/headless/HeadlessApp.h"
 #include "newscrepts/BottleLook.h"
@@ -130,51 +131,96 @@ const Window kWindows[] = {
 // three below, the extra bottle's slot last.
 const Units kTwoRows{{1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {}};
 
-// Wherever the view leaves a way round the other bottles, the flight takes it. The board's
-// rows can leave none: a portrait row five bottles wide leaves no room to climb past its ends,
-// a two-row board in a wide window no room above its upper row, and a pouring point kept in
-// view may come down onto a neighbour. In a tall window many flights have a way.
-TEST(PourLook, AFlightNeverCrossesAnotherBottleWhereTheViewLeavesAWay) {
-  for (const Window& w : kWindows) {
-    BoardSession s(kTwoRows, {.screen = w.size});
-    const int n = static_cast<int>(s.board().Holders().size());
-    int flights = 0, ways = 0;
-    for (int from = 0; from < n; ++from)
-      for (int to = 0; to < n; ++to) {
-        if (from == to) continue;
-        s.start_level(level_of(kTwoRows));
-        s.tap_bottle(from);
-        s.h().frames(15);
-        s.tap_bottle(to);
-        int flown = 0;
-        Stage last = Stage::None;
-        for (int f = 0; f < 90 && s.board()._IsTra; ++f) {
-          const Stage stage = s.bottle(from).Stage();
-          if (stage == Stage::Approach || stage == Stage::Return) {
-            ++flown;
-            const bool clear = look_of(s, from).Flight().Clear();
-            if (stage != last) {
-              ++flights;
-              ways += clear;
-            }
-            for (int k = 0; clear && k < n; ++k) {
-              if (k != from) {
-                ASSERT_FALSE(overlap(drawn_box(s, from), drawn_box(s, k)))
-                    << w.name << ": the flight from " << from << " to " << to << " crosses bottle "
-                    << k << " at frame " << f;
-              }
-            }
-          }
-          last = stage;
-          s.h().frames(1);
-        }
-        ASSERT_GT(flown, 0) << w.name << ": no flight from " << from << " to " << to;
+// One pour from `from` into `to`, watched over its flights out and back.
+struct Flights {
+  int frames = 0;
+  // Where the flight out ends, as shown, overlaps a standing bottle.
+  bool endsInside = false;
+  // The first frame at which the flying bottle overlaps a standing one, or empty.
+  std::string crossed;
+};
+
+Flights watch_pour(BoardSession& s, int from, int to) {
+  const int n = static_cast<int>(s.board().Holders().size());
+  s.tap_bottle(from);
+  s.h().frames(15);
+  s.tap_bottle(to);
+  Flights seen;
+  for (int f = 0; f < 90 && s.board()._IsTra; ++f) {
+    const Stage stage = s.bottle(from).Stage();
+    if (stage == Stage::Approach || stage == Stage::Return) {
+      if (seen.frames++ == 0) {
+        engine::Bounds end = s.bottle(from).entity().get<engine::BoxArea>()->bounds();
+        end.center = end.center + (look_of(s, from).Flight().Points().back() -
+                                   engine::Vec2(s.bottle(from).transform().position()))
+                                      .xy0();
+        for (int k = 0; k < n; ++k)
+          seen.endsInside = seen.endsInside || (k != from && overlap(end, drawn_box(s, k)));
       }
-    // Not a target, only a guard that the check above is not left with nothing to check.
-    if (std::string(w.name) == "portrait") {
-      EXPECT_GT(ways * 8, flights) << ways << " of " << flights;
+      for (int k = 0; k < n && seen.crossed.empty(); ++k)
+        if (k != from && overlap(drawn_box(s, from), drawn_box(s, k)))
+          seen.crossed = std::to_string(from) + " to " + std::to_string(to) + " crosses " +
+                         std::to_string(k) + (stage == Stage::Approach ? " going" : " back") +
+                         " at frame " + std::to_string(f);
     }
+    s.h().frames(1);
   }
+  return seen;
+}
+
+// Every flight between every pair of bottles, on one-row and two-row boards in every window
+// shape: up out of its row, across above the others, down onto the pouring point, and the
+// same way back, never through a standing bottle unless the pouring point itself is inside
+// one. That happens only on two rows: a pour into a lower-row bottle waits 5.1 above it and
+// 2.4 to one side, reaching 9.9 above the target's foot, while the upper row stands 6.7 to
+// 8.2 above, half a slot aside, and covers that point; where another lower-row bottle stands
+// under the point, 0.2 below it, the point cannot be shown lower either.
+TEST(PourLook, AFlightNeverCrossesAnotherBottle) {
+  using Pours = std::vector<std::pair<int, int>>;
+  struct Board {
+    Units units;
+    Pours blocked;
+  };
+  const Board boards[] = {
+      {{{1}, {1}, {1}, {1}, {}}, {}},
+      // Three above, two below with a free side each: no bottle has to dip under its row.
+      {{{1}, {1}, {1}, {1}, {1}, {}}, {{1, 4}, {2, 3}}},
+      {kTwoRows,
+       {{0, 6},
+        {0, 7},
+        {1, 5},
+        {1, 6},
+        {1, 7},
+        {2, 5},
+        {2, 6},
+        {2, 7},
+        {3, 5},
+        {3, 6},
+        {4, 5},
+        {4, 6},
+        {5, 7},
+        {7, 5}}},
+  };
+  for (const Window& w : kWindows)
+    for (const Board& board : boards) {
+      BoardSession s(board.units, {.screen = w.size});
+      const int n = static_cast<int>(s.board().Holders().size());
+      std::vector<std::string> crossings;
+      Pours blocked;
+      for (int from = 0; from < n; ++from)
+        for (int to = 0; to < n; ++to) {
+          if (from == to) continue;
+          s.start_level(level_of(board.units));
+          const Flights seen = watch_pour(s, from, to);
+          ASSERT_GT(seen.frames, 0) << w.name << ": no flight from " << from << " to " << to;
+          if (seen.endsInside) blocked.emplace_back(from, to);
+          if (!seen.crossed.empty() && !seen.endsInside) crossings.push_back(seen.crossed);
+        }
+      std::string all;
+      for (const std::string& c : crossings) all += "\n  " + c;
+      EXPECT_TRUE(crossings.empty()) << w.name << ", " << n << " bottles:" << all;
+      EXPECT_EQ(blocked, board.blocked) << w.name << ", " << n << " bottles";
+    }
 }
 
 TEST(PourLook, ThePouringBottleStaysInView) {
