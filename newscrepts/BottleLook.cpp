@@ -189,8 +189,6 @@ Vec2 BottleLook::PourShift(const Bottle_Holder& holder) const {
   const bool seen = view_of(left, right, bottom, top);
   const float highest = top - kViewMargin - TiltReach(holder, point, Vec2(mouth));
 
-  // Down far enough to clear the bottles just above the point and to stay in view, but the
-  // lip must stay above the target's rim, or the stream would start inside the glass.
   // Down far enough to clear the bottles just above the point, but never onto the bottles
   // beneath, the target's neighbours among them; then, whatever that costs, far enough to
   // stay in view. The lip always stays above the target's rim, or the stream would start
@@ -231,7 +229,7 @@ Vec2 BottleLook::PourShift(const Bottle_Holder& holder) const {
   const Bounds room = Bounds::from_min_max(
       {left + body.half_width + clearance, bottom - body.bottom + clearance, 0},
       {right - body.half_width - clearance, highest, 0});
-  if (down > 0 && !FlightPath(start, point + shift, body, obstacles, room, clearance).Clear()) {
+  if (!FlightPath(start, point + shift, body, obstacles, room, clearance).Clear()) {
     float over = point.y;
     for (const Bounds& o : obstacles)
       if (o.min().x < x1 && x0 < o.max().x)

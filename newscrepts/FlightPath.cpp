@@ -25,6 +25,46 @@ bool run_clear(Vec2 a, Vec2 b, const FlightPath::Body& body, const std::vector<B
   return true;
 }
 
+// Whether the run between two lane positions on one line is clear, answered from a table.
+// A run's swept box is the union of the boxes of the steps between the positions it passes,
+// so it is clear exactly when each of those steps is; each step is checked once, not once
+// for every run that spans it.
+class LineRuns {
+ public:
+  // `along` holds the positions on the line; `place` puts a position on the line in the plane.
+  template <class Place>
+  LineRuns(const std::vector<float>& along, Place place, const FlightPath::Body& body,
+           const std::vector<Bounds>& obstacles, float clearance)
+      : sorted_(along) {
+    std::sort(sorted_.begin(), sorted_.end());
+    sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
+    blocked_.assign(sorted_.size(), 0);
+    still_.assign(sorted_.size(), false);
+    for (std::size_t k = 0; k < sorted_.size(); ++k) {
+      const Vec2 p = place(sorted_[k]);
+      still_[k] = run_clear(p, p, body, obstacles, clearance);
+      if (k > 0)
+        blocked_[k] =
+            blocked_[k - 1] + !run_clear(place(sorted_[k - 1]), p, body, obstacles, clearance);
+    }
+  }
+
+  bool Clear(float a, float b) const {
+    const std::size_t i = rank(std::min(a, b)), j = rank(std::max(a, b));
+    return i == j ? still_[i] : blocked_[j] == blocked_[i];
+  }
+
+ private:
+  std::size_t rank(float v) const {
+    return static_cast<std::size_t>(std::lower_bound(sorted_.begin(), sorted_.end(), v) -
+                                    sorted_.begin());
+  }
+
+  std::vector<float> sorted_;
+  std::vector<int> blocked_;  // steps blocked from the first position up to each
+  std::vector<bool> still_;   // the box at each position alone is clear
+};
+
 float length_of(const std::vector<Vec2>& points) {
   float total = 0;
   for (std::size_t k = 1; k < points.size(); ++k) total += Vec2::distance(points[k - 1], points[k]);
@@ -54,6 +94,23 @@ FlightPath::FlightPath(Vec2 from, Vec2 to, Body body, const std::vector<Bounds>&
          {o.max().y - body.bottom + 2 * clearance, o.min().y - body.top - 2 * clearance})
       if (y >= room.min().y && y <= room.max().y) ys.push_back(y);
   const std::size_t nx = xs.size(), ny = ys.size(), n = nx * ny;
+  std::vector<LineRuns> rows, columns;
+  rows.reserve(ny);
+  columns.reserve(nx);
+  for (const float y : ys)
+    rows.emplace_back(
+        xs,
+        [y](float x) {
+          return Vec2{x, y};
+        },
+        body, obstacles, clearance);
+  for (const float x : xs)
+    columns.emplace_back(
+        ys,
+        [x](float y) {
+          return Vec2{x, y};
+        },
+        body, obstacles, clearance);
   const auto at = [&](std::size_t node) { return Vec2{xs[node % nx], ys[node / nx]}; };
   const std::size_t start = 0, goal = nx + 1;  // (xs[0], ys[0]) and (xs[1], ys[1])
 
@@ -74,7 +131,9 @@ FlightPath::FlightPath(Vec2 from, Vec2 to, Body body, const std::vector<Bounds>&
       if (next == node || (!same_row && !same_column)) continue;
       const Vec2 q = at(next);
       const float step = c + Vec2::distance(p, q) + kTurnCost;
-      if (step >= cost[next] || !run_clear(p, q, body, obstacles, clearance)) continue;
+      const bool clear =
+          same_row ? rows[node / nx].Clear(p.x, q.x) : columns[node % nx].Clear(p.y, q.y);
+      if (step >= cost[next] || !clear) continue;
       cost[next] = step;
       previous[next] = node;
       open.push({step, next});

@@ -170,56 +170,33 @@ Flights watch_pour(BoardSession& s, int from, int to) {
 
 // Every flight between every pair of bottles, on one-row and two-row boards in every window
 // shape: up out of its row, across above the others, down onto the pouring point, and the
-// same way back, never through a standing bottle unless the pouring point itself is inside
-// one. That happens only on two rows: a pour into a lower-row bottle waits 5.1 above it and
-// 2.4 to one side, reaching 9.9 above the target's foot, while the upper row stands 6.7 to
-// 8.2 above, half a slot aside, and covers that point; where another lower-row bottle stands
-// under the point, 0.2 below it, the point cannot be shown lower either.
+// same way back, never through a standing bottle. On two rows the rules' waiting point for a
+// pour into the lower row lies inside the upper row; the bottle is shown pouring from above
+// that row instead, the stream falling past it, so no flight may end inside a bottle either.
 TEST(PourLook, AFlightNeverCrossesAnotherBottle) {
-  using Pours = std::vector<std::pair<int, int>>;
-  struct Board {
-    Units units;
-    Pours blocked;
-  };
-  const Board boards[] = {
-      {{{1}, {1}, {1}, {1}, {}}, {}},
+  const Units boards[] = {
+      {{1}, {1}, {1}, {1}, {}},
       // Three above, two below with a free side each: no bottle has to dip under its row.
-      {{{1}, {1}, {1}, {1}, {1}, {}}, {{1, 4}, {2, 3}}},
-      {kTwoRows,
-       {{0, 6},
-        {0, 7},
-        {1, 5},
-        {1, 6},
-        {1, 7},
-        {2, 5},
-        {2, 6},
-        {2, 7},
-        {3, 5},
-        {3, 6},
-        {4, 5},
-        {4, 6},
-        {5, 7},
-        {7, 5}}},
+      {{1}, {1}, {1}, {1}, {1}, {}},
+      kTwoRows,
   };
   for (const Window& w : kWindows)
-    for (const Board& board : boards) {
-      BoardSession s(board.units, {.screen = w.size});
+    for (const Units& units : boards) {
+      BoardSession s(units, {.screen = w.size});
       const int n = static_cast<int>(s.board().Holders().size());
-      std::vector<std::string> crossings;
-      Pours blocked;
+      std::string faults;
       for (int from = 0; from < n; ++from)
         for (int to = 0; to < n; ++to) {
           if (from == to) continue;
-          s.start_level(level_of(board.units));
+          s.start_level(level_of(units));
           const Flights seen = watch_pour(s, from, to);
           ASSERT_GT(seen.frames, 0) << w.name << ": no flight from " << from << " to " << to;
-          if (seen.endsInside) blocked.emplace_back(from, to);
-          if (!seen.crossed.empty() && !seen.endsInside) crossings.push_back(seen.crossed);
+          if (seen.endsInside)
+            faults += "\n  " + std::to_string(from) + " to " + std::to_string(to) +
+                      " ends inside a bottle";
+          if (!seen.crossed.empty()) faults += "\n  " + seen.crossed;
         }
-      std::string all;
-      for (const std::string& c : crossings) all += "\n  " + c;
-      EXPECT_TRUE(crossings.empty()) << w.name << ", " << n << " bottles:" << all;
-      EXPECT_EQ(blocked, board.blocked) << w.name << ", " << n << " bottles";
+      EXPECT_TRUE(faults.empty()) << w.name << ", " << n << " bottles:" << faults;
     }
 }
 
