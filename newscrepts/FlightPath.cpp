@@ -31,11 +31,11 @@ bool run_clear(Vec2 a, Vec2 b, const FlightPath::Body& body, const std::vector<B
 // for every run that spans it.
 class LineRuns {
  public:
-  // `along` holds the positions on the line; `place` puts a position on the line in the plane.
-  template <class Place>
-  LineRuns(const std::vector<float>& along, Place place, const FlightPath::Body& body,
+  // `along` holds the positions on the line, which runs through `at` across the other axis.
+  LineRuns(const std::vector<float>& along, float at, bool upright, const FlightPath::Body& body,
            const std::vector<Bounds>& obstacles, float clearance)
       : sorted_(along) {
+    const auto place = [&](float v) { return upright ? Vec2{at, v} : Vec2{v, at}; };
     std::sort(sorted_.begin(), sorted_.end());
     sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
     blocked_.assign(sorted_.size(), 0);
@@ -97,20 +97,8 @@ FlightPath::FlightPath(Vec2 from, Vec2 to, Body body, const std::vector<Bounds>&
   std::vector<LineRuns> rows, columns;
   rows.reserve(ny);
   columns.reserve(nx);
-  for (const float y : ys)
-    rows.emplace_back(
-        xs,
-        [y](float x) {
-          return Vec2{x, y};
-        },
-        body, obstacles, clearance);
-  for (const float x : xs)
-    columns.emplace_back(
-        ys,
-        [x](float y) {
-          return Vec2{x, y};
-        },
-        body, obstacles, clearance);
+  for (const float y : ys) rows.emplace_back(xs, y, false, body, obstacles, clearance);
+  for (const float x : xs) columns.emplace_back(ys, x, true, body, obstacles, clearance);
   const auto at = [&](std::size_t node) { return Vec2{xs[node % nx], ys[node / nx]}; };
   const std::size_t start = 0, goal = nx + 1;  // (xs[0], ys[0]) and (xs[1], ys[1])
 
