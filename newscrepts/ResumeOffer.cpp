@@ -39,3 +39,8 @@ void ResumeOffer::on_start() {
         {kStartAgain, [mode, level] { ResumeStore::Forget(mode, level); }}}});
   shared->popUpPanel->Show1(true, nullptr);
 }
+
+void ResumeOffer::on_destroy() {
+  const engine::Ref<UIShared_Manager> shared = UIShared_Manager::Instance();
+  if (Shown()) shared->popUpPanel->Hide1(false, nullptr);
+}

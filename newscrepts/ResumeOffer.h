@@ -14,4 +14,6 @@ class ResumeOffer : public engine::Component {
 
  protected:
   void on_start() override;
+  // An offer still open when its scene goes would be read as one about the next level.
+  void on_destroy() override;
 };

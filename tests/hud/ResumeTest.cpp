@@ -134,6 +134,28 @@ TEST_F(ResumeTest, ABoardWaitsForItsOwnLevelAndEachModeKeepsItsOwn) {
   EXPECT_TRUE(s.h().store().has_key("decant.resume.Hard"));
 }
 
+// The offer belongs to the level it names: another level started over it takes it away,
+// unanswered, and the board stays kept for its own level.
+TEST_F(ResumeTest, AnOfferLeftUnansweredGoesWithItsLevel) {
+  s.play(GameMode::Hard, 1);
+  pour(0, static_cast<int>(s.board().Holders().size()) - 1);
+  s.play(GameMode::Easy, 1);
+  pour(0, 2);
+  leave();
+  s.play(GameMode::Easy, 1);
+  ASSERT_TRUE(ResumeOffer::Shown());
+  s.play(GameMode::Easy, 2);
+  s.h().seconds(1);
+  EXPECT_FALSE(ResumeOffer::Shown());
+  EXPECT_TRUE(saved());
+  s.play(GameMode::Easy, 1);
+  ASSERT_TRUE(ResumeOffer::Shown());
+  // Straight from one offer to another level's: the new one stays, and names its level.
+  s.play(GameMode::Hard, 1);
+  s.h().seconds(1);
+  EXPECT_TRUE(ResumeOffer::Shown());
+}
+
 // What a changed level file, a damaged store or another game's record leaves behind: each
 // is dropped with one warning naming what it was, and the level starts as it always did.
 TEST_F(ResumeTest, ABoardThatNoLongerFitsIsDroppedWithOneLine) {
