@@ -4,11 +4,13 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/Errors.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/Level_Manager.h"
+#include "newscrepts/PlayerSettings.h"
 #include "newscrepts/PourDecision.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "platform/AudioBackend.h"
@@ -34,6 +36,19 @@ std::string HeightText(float v) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, v).ptr;
   return std::string(text, end);
+}
+
+// How many times faster than usual a pour moves at the player's chosen speed.
+float PaceOf(PlayerSettings::PourSpeed speed) {
+  switch (speed) {
+    case PlayerSettings::PourSpeed::Fast:
+      return 2;
+    case PlayerSettings::PourSpeed::Instant:
+      return std::numeric_limits<float>::infinity();
+    case PlayerSettings::PourSpeed::Normal:
+      break;
+  }
+  return 1;
 }
 
 // Nearest integer, ties to even (the default rounding mode).
@@ -182,13 +197,22 @@ Routine Bottle_Holder::MoveToEnumerator(Vec2 toPoint, float speed) {
   const Vec3 from = transform().position();
   const Vec3 to = toPoint.xy0();
   leg_ = {from, to};
-  Routine move = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1,
+  Routine move = Paced(
       [self, from, to](float n) {
         if (self) self->transform().set_position(Vec3::lerp(from, to, std::clamp(n, 0.0f, 1.0f)));
       },
-      nullptr, speed);
+      speed);
   co_await move;
+}
+
+Routine Bottle_Holder::Paced(std::function<void(float)> report, float speed) {
+  if (std::isinf(pace_)) {
+    report(1);
+    co_return;
+  }
+  Routine tween =
+      SSimple_Coroutine::MoveTowardsEnumerator(0, 1, std::move(report), nullptr, speed * pace_);
+  co_await tween;
 }
 
 Routine Bottle_Holder::_HolderForTransfer(Ref<Bottle_Holder> holder) {
@@ -238,16 +262,19 @@ Routine Bottle_Holder::MATLiquid(Ref<Bottle_Holder> hol, Action onLiquidTransfer
   pour.hol = hol;
   pour.onLiquidTransferComplete = std::move(onLiquidTransferComplete);
   if (!PourChecks(pour)) co_return;
-  // However the routine ends, even cut off with its bottle gone, the look sees no pour.
+  // However the routine ends, even cut off with its bottle gone, the look sees no pour and
+  // the bottle's next lift moves at its usual speed.
   struct StageMark {
     Ref<Bottle_Holder> bottle;
     ~StageMark() {
       if (!bottle) return;
       bottle->stage_ = PourStage::None;
       bottle->pourTarget_ = {};
+      bottle->pace_ = 1;
     }
   } const mark{self};
   pourTarget_ = hol;
+  pace_ = PaceOf(PlayerSettings::Speed());
   const auto enter = [&](PourStage stage) {
     if (self) self->stage_ = stage;
   };
@@ -299,11 +326,9 @@ Routine Bottle_Holder::PourTilt(Pour& pour) {
   pour._startRotation1 = transform().rotation();
   pour._Liquid = TopLiquid();
   Liqidlas = pour._Liquid;
-  Routine tilt = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1,
-      Pose(engine::make_ref(*this), pour._startPoint1, pour._startRotation1, pour.targetPoint,
-           pour.targetRotation),
-      nullptr, kStageSpeed);
+  Routine tilt = Paced(Pose(engine::make_ref(*this), pour._startPoint1, pour._startRotation1,
+                            pour.targetPoint, pour.targetRotation),
+                       kStageSpeed);
   co_await tilt;
 }
 
@@ -329,8 +354,7 @@ Routine Bottle_Holder::PourTransfer(Pour& pour) {
   Audio1->play();
   Audio1->set_volume(pour._transfer1 / 5);
 
-  Routine transfer = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1,
+  Routine transfer = Paced(
       [self = engine::make_ref(*this), _Liquid, _targetLiquid = pour._targetLiquid,
        from = pour.LiquidStartValue, to = pour._LiquidStartValue,
        amount = pour._transfer1](float n) {
@@ -340,7 +364,7 @@ Routine Bottle_Holder::PourTransfer(Pour& pour) {
         _Liquid->_Value(from - t * amount);
         _targetLiquid->_Value(to + t * amount);
       },
-      nullptr, kStageSpeed);
+      kStageSpeed);
   co_await transfer;
 }
 
@@ -367,11 +391,9 @@ Routine Bottle_Holder::PourSettle(Pour& pour) {
   pour._targetLiquid->_Value(RoundToEven(pour._targetLiquid->_Value()));
   // The board checks for a win here, while the bottle is still tilted.
   if (pour.onLiquidTransferComplete) pour.onLiquidTransferComplete();
-  Routine tiltBack = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1,
-      Pose(engine::make_ref(*this), pour.targetPoint, pour.targetRotation, pour._startPoint1,
-           pour._startRotation1),
-      nullptr, kStageSpeed);
+  Routine tiltBack = Paced(Pose(engine::make_ref(*this), pour.targetPoint, pour.targetRotation,
+                                pour._startPoint1, pour._startRotation1),
+                           kStageSpeed);
   co_await tiltBack;
 }
 
