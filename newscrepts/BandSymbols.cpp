@@ -13,7 +13,7 @@ namespace {
 
 // A mark's half size, in units of the band's height: big enough to read on the smallest
 // board, small enough to leave the colour around it.
-constexpr float kHalfOfUnit = 0.34f;
+constexpr float kHalfOfUnit = 0.38f;
 // Turned this far, the liquid has left the units the marks stand in.
 constexpr float kFadeDegrees = 18;
 // Below this luminance a colour has more contrast with white than with black.
@@ -21,9 +21,7 @@ constexpr float kEvenContrast = 0.179f;
 constexpr Color kDarkInk{0.06f, 0.07f, 0.13f, 0.88f};
 constexpr Color kLightInk{1, 1, 1, 0.92f};
 
-float linear(float c) {
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
+float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
 }  // namespace
 

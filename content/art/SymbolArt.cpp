@@ -37,8 +37,7 @@ Shape heart(Vec2 c) {
   const float lobe = 0.5f * kReach;
   return Shape::circle(at(c, -0.45f, 0.35f), lobe)
       .united(Shape::circle(at(c, 0.45f, 0.35f), lobe))
-      .united(Shape::polygon(
-          {at(c, -0.93f, 0.2f), at(c, 0.93f, 0.2f), at(c, 0, -0.95f)}));
+      .united(Shape::polygon({at(c, -0.93f, 0.2f), at(c, 0.93f, 0.2f), at(c, 0, -0.95f)}));
 }
 
 Shape cross(Vec2 c) {
@@ -60,20 +59,29 @@ Shape arrow(Vec2 c) {
 // Colour id n gets mark n: red and orange, green, pink and brown, yellow and mint, blue and
 // teal are the pairs that merge most often, so none of them shares an outline.
 const std::array<std::function<Shape(Vec2)>, rules::kPaletteSize> kMarks{{
-    [](Vec2 c) { return Shape::circle(c, kReach * 0.92f); },               // red
-    [](Vec2 c) { return regular(c, 3, 1.05f, 90).moved({0, 3}); },         // yellow
-    [](Vec2 c) { return regular(c, 4, 1.0f, 90); },                        // sky
-    [](Vec2 c) { return Shape::rounded_rect(c, {kReach * 0.8f, kReach * 0.8f}, 2); },  // blue
-    [](Vec2 c) { return Shape::star(c, 5, kReach * 1.05f, kReach * 0.45f, 90); },      // green
-    heart,                                                                  // pink
-    cross,                                                                  // orange
-    [](Vec2 c) {                                                            // violet
-      return Shape::circle(c, kReach * 0.92f).minus(Shape::circle(at(c, 0.45f, 0.3f), kReach * 0.75f));
+    [](Vec2 c) { return Shape::circle(c, kReach * 0.92f); },  // red
+    [](Vec2 c) {
+      return regular(c, 3, 1.05f, 90).moved({0, 3});
+    },                                               // yellow
+    [](Vec2 c) { return regular(c, 4, 1.0f, 90); },  // sky
+    [](Vec2 c) {
+      return Shape::rounded_rect(c, {kReach * 0.8f, kReach * 0.8f}, 2);
+    },                                                                             // blue
+    [](Vec2 c) { return Shape::star(c, 5, kReach * 1.05f, kReach * 0.45f, 90); },  // green
+    heart,                                                                         // pink
+    cross,                                                                         // orange
+    [](Vec2 c) {                                                                   // violet
+      return Shape::circle(c, kReach * 0.92f)
+          .minus(Shape::circle(at(c, 0.45f, 0.3f), kReach * 0.75f));
     },
-    hourglass,                                                              // white
-    [](Vec2 c) { return regular(c, 6, 0.95f, 0); },                         // teal
-    [](Vec2 c) { return Shape::rounded_rect(c, {kReach * 0.95f, kReach * 0.32f}, 3); },  // brown
-    arrow,                                                                  // mint
+    hourglass,    // white
+    [](Vec2 c) {  // teal
+      return Shape::circle(c, kReach * 0.95f).minus(Shape::circle(c, kReach * 0.5f));
+    },
+    [](Vec2 c) {
+      return Shape::rounded_rect(c, {kReach * 0.95f, kReach * 0.32f}, 3);
+    },      // brown
+    arrow,  // mint
 }};
 
 }  // namespace
