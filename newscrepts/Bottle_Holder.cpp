@@ -4,19 +4,19 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "base/Errors.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/Level_Manager.h"
-#include "newscrepts/PlayerSettings.h"
 #include "newscrepts/PourDecision.h"
 #include "newscrepts/SSimple_Coroutine.h"
 #include "platform/AudioBackend.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Quat.h"
+#include "platform/Routine.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 
@@ -36,19 +36,6 @@ std::string HeightText(float v) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, v).ptr;
   return std::string(text, end);
-}
-
-// How many times faster than usual a pour moves at the player's chosen speed.
-float PaceOf(PlayerSettings::PourSpeed speed) {
-  switch (speed) {
-    case PlayerSettings::PourSpeed::Fast:
-      return 2;
-    case PlayerSettings::PourSpeed::Instant:
-      return std::numeric_limits<float>::infinity();
-    case PlayerSettings::PourSpeed::Normal:
-      break;
-  }
-  return 1;
 }
 
 // Nearest integer, ties to even (the default rounding mode).
@@ -206,13 +193,31 @@ Routine Bottle_Holder::MoveToEnumerator(Vec2 toPoint, float speed) {
 }
 
 Routine Bottle_Holder::Paced(std::function<void(float)> report, float speed) {
-  if (std::isinf(pace_)) {
+  using Speed = PlayerSettings::PourSpeed;
+  if (speed_ == Speed::Instant) {
     report(1);
     co_return;
   }
-  Routine tween =
-      SSimple_Coroutine::MoveTowardsEnumerator(0, 1, std::move(report), nullptr, speed * pace_);
-  co_await tween;
+  if (speed_ == Speed::Normal) {
+    Routine tween =
+        SSimple_Coroutine::MoveTowardsEnumerator(0, 1, std::move(report), nullptr, speed);
+    co_await tween;
+    co_return;
+  }
+  // Fast takes the usual steps two to a frame: the same values, in half the frames, however
+  // the usual steps fall short of or past the end.
+  float c = 0;
+  for (;;) {
+    for (int k = 0; k < 2 && c < 1; ++k) {
+      float m = speed * engine::Time::delta();
+      if (std::isnan(m)) m = 0;
+      c = 1 - c <= m ? 1 : c + m;
+    }
+    if (c >= 1) break;
+    report(c);
+    co_await engine::next_frame();
+  }
+  report(1);
 }
 
 Routine Bottle_Holder::_HolderForTransfer(Ref<Bottle_Holder> holder) {
@@ -270,11 +275,11 @@ Routine Bottle_Holder::MATLiquid(Ref<Bottle_Holder> hol, Action onLiquidTransfer
       if (!bottle) return;
       bottle->stage_ = PourStage::None;
       bottle->pourTarget_ = {};
-      bottle->pace_ = 1;
+      bottle->speed_ = PlayerSettings::PourSpeed::Normal;
     }
   } const mark{self};
   pourTarget_ = hol;
-  pace_ = PaceOf(PlayerSettings::Speed());
+  speed_ = PlayerSettings::Speed();
   const auto enter = [&](PourStage stage) {
     if (self) self->stage_ = stage;
   };

@@ -29,7 +29,7 @@ constexpr float kRowHeight = 130;
 constexpr float kLabelWidth = 460;
 constexpr float kLabelText = 52;
 constexpr engine::Vec2 kSwitch{280, 124};
-constexpr float kRound = 124;
+constexpr float kRound = 140;
 constexpr engine::Vec2 kResetPill{620, panel_look::kButtonHeight};
 constexpr int kSettingRows = 8;
 constexpr engine::Vec2 kCard{

@@ -42,8 +42,8 @@ Rgb deuteranope(Rgb c) {
                              {-0.011820f, 0.042940f, 0.968881f}};
   Rgb out{};
   for (int i = 0; i < 3; ++i)
-    out[static_cast<std::size_t>(i)] = std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2],
-                                                  0.0f, 1.0f);
+    out[static_cast<std::size_t>(i)] =
+        std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 0.0f, 1.0f);
   return out;
 }
 
@@ -59,8 +59,8 @@ struct Mark {
   int inked = 0;
 };
 
-Mark mark_at(const engine::Image& with, const engine::Image& without, engine::Vec2 centre,
-             int half, Vision vision) {
+Mark mark_at(const engine::Image& with, const engine::Image& without, engine::Vec2 centre, int half,
+             Vision vision) {
   Mark m;
   for (int y = -half; y <= half; ++y)
     for (int x = -half; x <= half; ++x) {
@@ -120,8 +120,8 @@ TEST(BandSymbols, EveryColoursMarkHasItsOwnOutlineAlsoToADeuteranope) {
     ASSERT_GE(2 * half, 12) << "a band this low leaves a mark no room to be read";
     std::vector<Mark> marks;
     for (int id = 0; id < rules::kPaletteSize; ++id) {
-      marks.push_back(mark_at(with, without, unit_middle_on_screen(s, id, unit / 2), half,
-                              c.vision));
+      marks.push_back(
+          mark_at(with, without, unit_middle_on_screen(s, id, unit / 2), half, c.vision));
       // Each mark covers a good part of its unit without filling it.
       const int area = (2 * half + 1) * (2 * half + 1);
       EXPECT_GT(marks.back().inked, area / 10) << "colour " << id << "'s mark hardly shows";
