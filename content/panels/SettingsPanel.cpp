@@ -28,7 +28,7 @@ constexpr float kRowStep = 142;
 constexpr float kRowHeight = 130;
 constexpr float kLabelWidth = 460;
 constexpr float kLabelText = 52;
-constexpr engine::Vec2 kSwitch{280, 124};
+constexpr engine::Vec2 kSwitch{250, 124};
 constexpr float kRound = 140;
 constexpr engine::Vec2 kResetPill{620, panel_look::kButtonHeight};
 constexpr int kSettingRows = 8;
