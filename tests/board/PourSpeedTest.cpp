@@ -60,9 +60,9 @@ PourRun pour_at(Speed speed, int from, int to) {
   run.frames = frames_of_pour(s, from, to);
   run.board = s.units();
   run.log = pour_lines(s);
-  EXPECT_LT(engine::Vec3::distance(s.bottle(from).transform().position(),
-                                   s.bottle(from).OriginalPoint()),
-            1e-5f)
+  EXPECT_LT(
+      engine::Vec3::distance(s.bottle(from).transform().position(), s.bottle(from).OriginalPoint()),
+      1e-5f)
       << "the bottle is back in its place";
   return run;
 }
