@@ -84,7 +84,7 @@ void BottleLook::Splash() {
   lastSplash_ = now;
 }
 
-void BottleLook::Refresh() {
+void BottleLook::Refresh(bool withSymbols) {
   const engine::Ref<Bottle_Holder> holder = entity().get<Bottle_Holder>();
   if (!holder || !look) return;
   if (cavity_.empty()) on_start();
@@ -121,7 +121,7 @@ void BottleLook::Refresh() {
   UpdateGlow(*holder);
   UpdateLiquid(*holder);
   UpdateStream(*holder);
-  UpdateSymbols(*holder);
+  UpdateSymbols(*holder, withSymbols);
   lastRefresh_ = now;
 }
 
@@ -343,9 +343,9 @@ void BottleLook::UpdateLiquid(const Bottle_Holder& holder) {
   }
 }
 
-void BottleLook::UpdateSymbols(const Bottle_Holder& holder) {
+void BottleLook::UpdateSymbols(const Bottle_Holder& holder, bool shown) {
   if (!symbols) return;
-  if (!PlayerSettings::IsOn(PlayerSettings::Toggle::Symbols)) {
+  if (!shown) {
     symbols->corners.clear();
     return;
   }

@@ -49,8 +49,8 @@ class BottleLook : public engine::Component {
   void Shake();
   // Liquid is landing on this bottle's surface now; the surface wobbles a little after.
   void Splash();
-  // Lays the look out for the frame about to be drawn.
-  void Refresh();
+  // Lays the look out for the frame about to be drawn, the colour marks with it or not.
+  void Refresh(bool withSymbols);
   // Where the look stands from the bottle, in world units.
   engine::Vec2 Offset() const { return offset_; }
   // The flight shown for the move under way, empty between flights.
@@ -76,7 +76,7 @@ class BottleLook : public engine::Component {
   void UpdateGlow(const Bottle_Holder& holder);
   void UpdateLiquid(const Bottle_Holder& holder);
   void UpdateStream(const Bottle_Holder& holder);
-  void UpdateSymbols(const Bottle_Holder& holder);
+  void UpdateSymbols(const Bottle_Holder& holder, bool shown);
   // The world height of the liquid's top at the middle of the glass, or of its bottom.
   float SurfaceHeight(const Bottle_Holder& holder) const;
 
