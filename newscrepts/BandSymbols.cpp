@@ -1,6 +1,5 @@
 #include "newscrepts/BandSymbols.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "rules/LevelChecks.h"
@@ -50,7 +49,7 @@ void BandSymbols::Lay(FilledShape& shape, const engine::Sprite& atlas,
     const int whole = static_cast<int>(std::floor(band._Value() + 1e-3f));
     if (id >= 0 && id < rules::kPaletteSize && band.Renderer()) {
       Color ink = InkFor(band.Renderer()->color());
-      ink.a *= std::min(1.0f, shown);
+      ink.a *= shown;
       const float left = u0 + cell * static_cast<float>(id);
       const float half = kHalfOfUnit * unit;
       for (int k = 0; k < whole; ++k) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -33,6 +32,17 @@ Shape regular(Vec2 c, int n, float radius, float turn) {
   return Shape::polygon(std::move(corners));
 }
 
+Shape circle(Vec2 c) { return Shape::circle(c, kReach * 0.85f); }
+
+// Moved down a little, so that it looks centred rather than standing on its base.
+Shape triangle(Vec2 c) { return regular(c, 3, 1.05f, 90).moved({0, 3}); }
+
+Shape diamond(Vec2 c) { return regular(c, 4, 1.0f, 90); }
+
+Shape square(Vec2 c) { return Shape::rounded_rect(c, {kReach * 0.86f, kReach * 0.86f}, 1); }
+
+Shape star(Vec2 c) { return Shape::star(c, 5, kReach * 1.05f, kReach * 0.45f, 90); }
+
 Shape heart(Vec2 c) {
   const float lobe = 0.5f * kReach;
   return Shape::circle(at(c, -0.45f, 0.35f), lobe)
@@ -45,10 +55,21 @@ Shape cross(Vec2 c) {
   return Shape::rounded_rect(c, along, 2).united(Shape::rounded_rect(c, {along.y, along.x}, 2));
 }
 
+Shape crescent(Vec2 c) {
+  return Shape::circle(c, kReach * 0.92f).minus(Shape::circle(at(c, 0.45f, 0.3f), kReach * 0.75f));
+}
+
 Shape hourglass(Vec2 c) {
   return Shape::polygon({at(c, -0.8f, 0.95f), at(c, 0.8f, 0.95f), at(c, 0, 0.05f)})
       .united(Shape::polygon({at(c, 0, -0.05f), at(c, 0.8f, -0.95f), at(c, -0.8f, -0.95f)}));
 }
+
+// Its hole is wide enough to stay open when the mark is drawn small.
+Shape ring(Vec2 c) {
+  return Shape::circle(c, kReach * 0.95f).minus(Shape::circle(c, kReach * 0.5f));
+}
+
+Shape bar(Vec2 c) { return Shape::rounded_rect(c, {kReach * 0.95f, kReach * 0.32f}, 3); }
 
 Shape arrow(Vec2 c) {
   return Shape::polygon({at(c, -0.95f, 0.28f), at(c, 0.05f, 0.28f), at(c, 0.05f, 0.85f),
@@ -56,33 +77,23 @@ Shape arrow(Vec2 c) {
                          at(c, -0.95f, -0.28f)});
 }
 
-// Colour id n gets mark n: red and orange, green, pink and brown, yellow and mint, blue and
-// teal are the pairs that merge most often, so none of them shares an outline.
-const std::array<std::function<Shape(Vec2)>, rules::kPaletteSize> kMarks{{
-    [](Vec2 c) { return Shape::circle(c, kReach * 0.92f); },  // red
-    [](Vec2 c) {
-      return regular(c, 3, 1.05f, 90).moved({0, 3});
-    },                                               // yellow
-    [](Vec2 c) { return regular(c, 4, 1.0f, 90); },  // sky
-    [](Vec2 c) {
-      return Shape::rounded_rect(c, {kReach * 0.8f, kReach * 0.8f}, 2);
-    },                                                                             // blue
-    [](Vec2 c) { return Shape::star(c, 5, kReach * 1.05f, kReach * 0.45f, 90); },  // green
-    heart,                                                                         // pink
-    cross,                                                                         // orange
-    [](Vec2 c) {                                                                   // violet
-      return Shape::circle(c, kReach * 0.92f)
-          .minus(Shape::circle(at(c, 0.45f, 0.3f), kReach * 0.75f));
-    },
-    hourglass,    // white
-    [](Vec2 c) {  // teal
-      return Shape::circle(c, kReach * 0.95f).minus(Shape::circle(c, kReach * 0.5f));
-    },
-    [](Vec2 c) {
-      return Shape::rounded_rect(c, {kReach * 0.95f, kReach * 0.32f}, 3);
-    },      // brown
-    arrow,  // mint
-}};
+// Colour id n gets mark n. Red and orange; green, pink and brown; yellow and mint; blue and
+// teal are the colours that merge most often, so none of them shares an outline.
+using Mark = Shape (*)(Vec2);
+constexpr std::array<Mark, rules::kPaletteSize> kMarks{
+    circle,     // red
+    triangle,   // yellow
+    diamond,    // sky
+    square,     // blue
+    star,       // green
+    heart,      // pink
+    cross,      // orange
+    crescent,   // violet
+    hourglass,  // white
+    ring,       // teal
+    bar,        // brown
+    arrow,      // mint
+};
 
 }  // namespace
 
