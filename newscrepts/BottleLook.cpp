@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "newscrepts/BandSymbols.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/LiquidCut.h"
@@ -83,7 +84,7 @@ void BottleLook::Splash() {
   lastSplash_ = now;
 }
 
-void BottleLook::Refresh() {
+void BottleLook::Refresh(bool withSymbols) {
   const engine::Ref<Bottle_Holder> holder = entity().get<Bottle_Holder>();
   if (!holder || !look) return;
   if (cavity_.empty()) on_start();
@@ -120,6 +121,7 @@ void BottleLook::Refresh() {
   UpdateGlow(*holder);
   UpdateLiquid(*holder);
   UpdateStream(*holder);
+  UpdateSymbols(*holder, withSymbols);
   lastRefresh_ = now;
 }
 
@@ -279,7 +281,7 @@ void BottleLook::UpdateLayers(const Bottle_Holder& holder) {
                                                                 : "Default";
   for (const auto& picture : pictures)
     if (picture && picture->sorting_layer() != layer) picture->set_sorting_layer(layer);
-  for (const auto& shape : {liquid, stream})
+  for (const auto& shape : {liquid, stream, symbols})
     if (shape && shape->sorting_layer() != layer) shape->set_sorting_layer(layer);
 }
 
@@ -337,6 +339,17 @@ void BottleLook::UpdateLiquid(const Bottle_Holder& holder) {
       liquid->corners.push_back(corner(outline[i + 1]));
     }
   }
+}
+
+void BottleLook::UpdateSymbols(const Bottle_Holder& holder, bool shown) {
+  if (!symbols) return;
+  if (!shown) {
+    symbols->corners.clear();
+    return;
+  }
+  const Vec2 up = up_in(PlaneFrame::of(look->transform()));
+  const float tilt = std::atan2(up.x, up.y) * 180 / std::numbers::pi_v<float>;
+  BandSymbols::Lay(*symbols, symbolSprite, holder.Liquids(), tilt);
 }
 
 float BottleLook::SurfaceHeight(const Bottle_Holder& holder) const {

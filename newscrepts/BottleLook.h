@@ -27,10 +27,14 @@ class BottleLook : public engine::Component {
   std::vector<engine::Ref<engine::SpriteRenderer>> pictures;
   engine::Ref<engine::FilledShape> liquid;
   engine::Ref<engine::FilledShape> stream;
+  // The colour marks over the liquid, drawn only while the player asks for them.
+  engine::Ref<engine::FilledShape> symbols;
   engine::Ref<engine::SpriteRenderer> glow;
   // Pictures whose texture shades the liquid and the stream across their width.
   engine::Sprite bandSprite;
   engine::Sprite streamSprite;
+  // One cell per colour id, white for tinting.
+  engine::Sprite symbolSprite;
   // The inside of the glass, in the bottle's own units.
   float cavityWidth = 0.75f;
   float cavityHeight = 3.1875f;
@@ -45,8 +49,8 @@ class BottleLook : public engine::Component {
   void Shake();
   // Liquid is landing on this bottle's surface now; the surface wobbles a little after.
   void Splash();
-  // Lays the look out for the frame about to be drawn.
-  void Refresh();
+  // Lays the look out for the frame about to be drawn, the colour marks with it or not.
+  void Refresh(bool withSymbols);
   // Where the look stands from the bottle, in world units.
   engine::Vec2 Offset() const { return offset_; }
   // The flight shown for the move under way, empty between flights.
@@ -72,6 +76,7 @@ class BottleLook : public engine::Component {
   void UpdateGlow(const Bottle_Holder& holder);
   void UpdateLiquid(const Bottle_Holder& holder);
   void UpdateStream(const Bottle_Holder& holder);
+  void UpdateSymbols(const Bottle_Holder& holder, bool shown);
   // The world height of the liquid's top at the middle of the glass, or of its bottom.
   float SurfaceHeight(const Bottle_Holder& holder) const;
 

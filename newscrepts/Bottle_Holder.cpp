@@ -15,6 +15,8 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Quat.h"
+#include "platform/Routine.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 
@@ -182,13 +184,40 @@ Routine Bottle_Holder::MoveToEnumerator(Vec2 toPoint, float speed) {
   const Vec3 from = transform().position();
   const Vec3 to = toPoint.xy0();
   leg_ = {from, to};
-  Routine move = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1,
+  Routine move = Paced(
       [self, from, to](float n) {
         if (self) self->transform().set_position(Vec3::lerp(from, to, std::clamp(n, 0.0f, 1.0f)));
       },
-      nullptr, speed);
+      speed);
   co_await move;
+}
+
+Routine Bottle_Holder::Paced(std::function<void(float)> report, float speed) {
+  using Speed = PlayerSettings::PourSpeed;
+  if (speed_ == Speed::Instant) {
+    report(1);
+    co_return;
+  }
+  if (speed_ == Speed::Normal) {
+    Routine tween =
+        SSimple_Coroutine::MoveTowardsEnumerator(0, 1, std::move(report), nullptr, speed);
+    co_await tween;
+    co_return;
+  }
+  // Fast takes the usual steps two to a frame: the same values, in half the frames, however
+  // the usual steps fall short of or past the end.
+  float c = 0;
+  for (;;) {
+    for (int k = 0; k < 2 && c < 1; ++k) {
+      float m = speed * engine::Time::delta();
+      if (std::isnan(m)) m = 0;
+      c = 1 - c <= m ? 1 : c + m;
+    }
+    if (c >= 1) break;
+    report(c);
+    co_await engine::next_frame();
+  }
+  report(1);
 }
 
 Routine Bottle_Holder::_HolderForTransfer(Ref<Bottle_Holder> holder) {
@@ -238,16 +267,19 @@ Routine Bottle_Holder::MATLiquid(Ref<Bottle_Holder> hol, Action onLiquidTransfer
   pour.hol = hol;
   pour.onLiquidTransferComplete = std::move(onLiquidTransferComplete);
   if (!PourChecks(pour)) co_return;
-  // However the routine ends, even cut off with its bottle gone, the look sees no pour.
+  // However the routine ends, even cut off with its bottle gone, the look sees no pour and
+  // the bottle's next lift moves at its usual speed.
   struct StageMark {
     Ref<Bottle_Holder> bottle;
     ~StageMark() {
       if (!bottle) return;
       bottle->stage_ = PourStage::None;
       bottle->pourTarget_ = {};
+      bottle->speed_ = PlayerSettings::PourSpeed::Normal;
     }
   } const mark{self};
   pourTarget_ = hol;
+  speed_ = PlayerSettings::Speed();
   const auto enter = [&](PourStage stage) {
     if (self) self->stage_ = stage;
   };
@@ -299,11 +331,9 @@ Routine Bottle_Holder::PourTilt(Pour& pour) {
   pour._startRotation1 = transform().rotation();
   pour._Liquid = TopLiquid();
   Liqidlas = pour._Liquid;
-  Routine tilt = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1,
-      Pose(engine::make_ref(*this), pour._startPoint1, pour._startRotation1, pour.targetPoint,
-           pour.targetRotation),
-      nullptr, kStageSpeed);
+  Routine tilt = Paced(Pose(engine::make_ref(*this), pour._startPoint1, pour._startRotation1,
+                            pour.targetPoint, pour.targetRotation),
+                       kStageSpeed);
   co_await tilt;
 }
 
@@ -329,8 +359,7 @@ Routine Bottle_Holder::PourTransfer(Pour& pour) {
   Audio1->play();
   Audio1->set_volume(pour._transfer1 / 5);
 
-  Routine transfer = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1,
+  Routine transfer = Paced(
       [self = engine::make_ref(*this), _Liquid, _targetLiquid = pour._targetLiquid,
        from = pour.LiquidStartValue, to = pour._LiquidStartValue,
        amount = pour._transfer1](float n) {
@@ -340,7 +369,7 @@ Routine Bottle_Holder::PourTransfer(Pour& pour) {
         _Liquid->_Value(from - t * amount);
         _targetLiquid->_Value(to + t * amount);
       },
-      nullptr, kStageSpeed);
+      kStageSpeed);
   co_await transfer;
 }
 
@@ -367,11 +396,9 @@ Routine Bottle_Holder::PourSettle(Pour& pour) {
   pour._targetLiquid->_Value(RoundToEven(pour._targetLiquid->_Value()));
   // The board checks for a win here, while the bottle is still tilted.
   if (pour.onLiquidTransferComplete) pour.onLiquidTransferComplete();
-  Routine tiltBack = SSimple_Coroutine::MoveTowardsEnumerator(
-      0, 1,
-      Pose(engine::make_ref(*this), pour.targetPoint, pour.targetRotation, pour._startPoint1,
-           pour._startRotation1),
-      nullptr, kStageSpeed);
+  Routine tiltBack = Paced(Pose(engine::make_ref(*this), pour.targetPoint, pour.targetRotation,
+                                pour._startPoint1, pour._startRotation1),
+                           kStageSpeed);
   co_await tiltBack;
 }
 

@@ -6,6 +6,7 @@
 #include "newscrepts/Bottle_Liquid.h"
 #include "newscrepts/LiquidData.h"
 #include "newscrepts/LiquidSequence.h"
+#include "newscrepts/PlayerSettings.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
@@ -145,6 +146,9 @@ class Bottle_Holder : public engine::Component {
   engine::Routine PourSettle(Pour& pour);
 
   void StopMove();
+  // One leg of a move, its progress reported from 0 to 1 at `speed` a second, at the pour
+  // speed the player chose: twice as fast, or all at once in the step that starts it.
+  engine::Routine Paced(std::function<void(float)> report, float speed);
   // The speed of a flight to `to`: 5 world units per second, but never slower than 0.2 s.
   float FlightSpeed(engine::Vec3 to) const;
 
@@ -156,6 +160,8 @@ class Bottle_Holder : public engine::Component {
   engine::Vec2 pendingPoint_;
   engine::Vec3 originalPoint_;
   float i_ = 0;
+  // The speed the running pour moves at, read as it starts; Normal outside pours.
+  PlayerSettings::PourSpeed speed_ = PlayerSettings::PourSpeed::Normal;
   PourStage stage_ = PourStage::None;
   engine::Ref<Bottle_Holder> pourTarget_;
   Leg leg_;

@@ -5,6 +5,7 @@
 #include "content/art/EffectArt.h"
 #include "content/art/IconArt.h"
 #include "content/art/PromoArt.h"
+#include "content/art/SymbolArt.h"
 #include "content/art/UiArt.h"
 #include "content/art/UiColors.h"
 
@@ -20,6 +21,7 @@ std::vector<ArtEntry> build() {
       {"band", band_art},
       {"band_bottom", band_bottom_art},
       {"stream", stream_art},
+      {"band_symbols", band_symbols_art},
       {"circle", circle_art},
       {"ring", ring_art},
       {"glow", glow_art},

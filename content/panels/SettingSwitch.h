@@ -1,16 +1,19 @@
 #pragma once
-#include "newscrepts/PlayerSettings.h"
+#include <string>
+
 #include "platform/Ref.h"
 #include "platform/UiClickReceiver.h"
 #include "platform/UiText.h"
 
 namespace content {
 
-// An on/off setting on its button: a click flips it in the store, and the label reads "On" or
-// "Off" however the setting was changed (a script, the command line).
+// A setting on its button: a click moves it on to its next word ("off" to "on", "normal" to
+// "fast" to "instant" and round again) in the store, and the label reads the word ("On",
+// "Fast") however the setting was changed (a script, the command line).
 class SettingSwitch : public engine::UiClickReceiver {
  public:
-  PlayerSettings::Toggle toggle = PlayerSettings::Toggle::ReducedMotion;
+  // The setting's name, as scripts and the command line give it ("reduced-motion").
+  std::string setting = "reduced-motion";
   engine::Ref<engine::UiText> label;
 
  protected:

@@ -1,6 +1,7 @@
 #include "content/panels/SettingsPanel.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/hud/KeyTable.h"
 #include "content/menu/MenuLook.h"
@@ -22,14 +23,15 @@ namespace {
 using namespace menu_look;
 
 constexpr float kFirstRow = 250;
-constexpr float kRowStep = 190;
-constexpr float kRowHeight = 160;
+// Eight rows in the height six used to take, so the card still fits a landscape screen.
+constexpr float kRowStep = 142;
+constexpr float kRowHeight = 130;
 constexpr float kLabelWidth = 460;
 constexpr float kLabelText = 52;
-constexpr engine::Vec2 kSwitch{240, 150};
-constexpr float kRound = 150;
+constexpr engine::Vec2 kSwitch{250, 124};
+constexpr float kRound = 140;
 constexpr engine::Vec2 kResetPill{620, panel_look::kButtonHeight};
-constexpr int kSettingRows = 6;
+constexpr int kSettingRows = 8;
 constexpr engine::Vec2 kCard{
     900, kFirstRow + kSettingRows* kRowStep + 40 + panel_look::kButtonHeight + 90};
 
@@ -65,12 +67,13 @@ void add_music_row(engine::Entity& card) {
   button.entity().add<MusicToggle>().icon = button.entity().get<engine::UiImage>();
 }
 
+// A setting whose button reads its word and moves it on to the next.
 void add_switch_row(engine::Entity& card, int index, const std::string& name,
-                    const std::string& words, PlayerSettings::Toggle toggle) {
+                    const std::string& words, std::string_view setting) {
   engine::Entity& slot = setting_row(card, index, name, words, name, kSwitch);
   panel_look::pill_button(slot, green(), "Off");
   auto& flip = slot.add<SettingSwitch>();
-  flip.toggle = toggle;
+  flip.setting = setting;
   flip.label = slot.transform().child(0).entity().get<engine::UiText>();
 }
 
@@ -150,12 +153,12 @@ Show_Hid& build_settings_panel(engine::Entity& canvas) {
   engine::Entity& card = framed.card;
   add_sound_row(card);
   add_music_row(card);
-  add_switch_row(card, 2, "SettingReducedMotion", "Reduced motion",
-                 PlayerSettings::Toggle::ReducedMotion);
-  add_switch_row(card, 3, "SettingKeyTags", "Bottle keys", PlayerSettings::Toggle::KeyTags);
-  add_switch_row(card, 4, "SettingDeadEnd", "Dead ends", PlayerSettings::Toggle::DeadEnd);
-  add_switch_row(card, 5, "SettingMissPutsDown", "Tap away drops",
-                 PlayerSettings::Toggle::MissPutsDown);
+  add_switch_row(card, 2, "SettingSymbols", "Colour symbols", "symbols");
+  add_switch_row(card, 3, "SettingPourSpeed", "Pour speed", "pour-speed");
+  add_switch_row(card, 4, "SettingReducedMotion", "Reduced motion", "reduced-motion");
+  add_switch_row(card, 5, "SettingKeyTags", "Bottle keys", "key-tags");
+  add_switch_row(card, 6, "SettingDeadEnd", "Dead ends", "dead-end");
+  add_switch_row(card, 7, "SettingMissPutsDown", "Tap away drops", "miss-puts-down");
   panel_look::pill_button(panel_look::row(card, "ResetProgressButton",
                                           kFirstRow + kSettingRows * kRowStep + 40, kResetPill),
                           orange(), "Reset progress")

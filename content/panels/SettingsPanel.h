@@ -11,6 +11,7 @@ namespace content {
 //   "SettingReducedMotion"  reduced motion, reading "On" or "Off"
 //   "SettingKeyTags"        the key tags on the bottles, "On" or "Off"
 //   "SettingDeadEnd"        the banner on a board that can no longer be won, "On" or "Off"
+//   "SettingMissPutsDown"   whether a tap on no bottle puts the lifted one down, "On" or "Off"
 //   "ResetProgressButton"   asks through the pop-up, then forgets every mode's progress
 //   "SettingsBackButton"    closes the panel
 Show_Hid& build_settings_panel(engine::Entity& canvas);

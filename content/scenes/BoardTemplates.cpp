@@ -85,9 +85,12 @@ void build_bottle(engine::Entity& root) {
   };
   look.stream = shape("StreamShape", kStreamOrder);
   look.liquid = shape("LiquidShape", kLiquidOrder);
+  // Made after the liquid in its order, so the marks are drawn over it.
+  look.symbols = shape("SymbolShape", kLiquidOrder);
   look.pictures.push_back(engine::make_ref(picture(shown, "Shine", "bottle_shine", kShineOrder)));
   look.bandSprite = sprite_of("band");
   look.streamSprite = sprite_of("stream");
+  look.symbolSprite = sprite_of("band_symbols");
   look.cavityWidth = Geometry::kCavityWidth;
   look.cavityHeight = Geometry::kTop;
   look.cornerRadius = Geometry::kCavityCornerRadius;

@@ -42,6 +42,7 @@ const std::map<std::string, Documented>& documented() {
         {"band", {96, 128, 0.5f, 0.0f, 128, Edge::Strip}},
         {"band_bottom", {96, 32, 0.5f, 0.0f, 128, Edge::Foot}},
         {"stream", {20, 128, 0.5f, 1.0f, 128, Edge::Strip}},
+        {"band_symbols", {768, 64, 0.5f, 0.5f, 64, Edge::Framed}},
         {"circle", {64, 64, 0.5f, 0.5f, 128, Edge::Framed}},
         {"ring", {64, 64, 0.5f, 0.5f, 128, Edge::Framed}},
         {"glow", {64, 64, 0.5f, 0.5f, 128, Edge::Framed}},

@@ -18,6 +18,12 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+bool inside(const ScreenRect& r, const ScreenRect& box) {
+  return r.x >= box.x && r.y >= box.y && r.x + r.w <= box.x + box.w && r.y + r.h <= box.y + box.h;
+}
+
+ScreenRect whole(IntVec2 screen) { return {0, 0, float(screen.x), float(screen.y)}; }
+
 std::string describe(const ScreenRect& r) {
   return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " +
          std::to_string(int(r.w)) + " x " + std::to_string(int(r.h)) + ")";
@@ -112,12 +118,40 @@ TEST(HudLayout, TheCompletionPanelFitsEveryScreen) {
     s.h().seconds(2.5f);
     SCOPED_TRACE(size_of(screen));
     const ScreenRect card = s.rect("CompleteCard");
-    EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.x + card.w <= screen.x &&
-                card.y + card.h <= screen.y)
-        << describe(card);
+    EXPECT_TRUE(inside(card, whole(screen))) << describe(card);
     for (const char* name : {"ContinueButton", "RewardContinueButton", "MenuButton"})
       EXPECT_GE(s.rect(name).h, 48.0f) << name;
     shoot(app, "complete-" + size_of(screen));
+  }
+}
+
+TEST(HudLayout, TheSettingsCardFitsEveryScreenWithEveryRow) {
+  for (const IntVec2 screen : kScreens) {
+    hud_test::HudSession s({.screen = screen});
+    engine::HeadlessApp app(s.world(), options_for(screen));
+    s.play(GameMode::Easy, 1);
+    ASSERT_TRUE(s.click("PauseButton"));
+    s.h().seconds(1);
+    ASSERT_TRUE(s.click("PauseSettingsButton"));
+    s.h().seconds(1);
+    SCOPED_TRACE(size_of(screen));
+    const ScreenRect card = s.rect("SettingsCard");
+    EXPECT_TRUE(inside(card, whole(screen))) << describe(card);
+    const std::vector<std::string> rows = {
+        "SettingSound",         "SettingMusic",   "SettingSymbols", "SettingPourSpeed",
+        "SettingReducedMotion", "SettingKeyTags", "SettingDeadEnd", "ResetProgressButton"};
+    for (const std::string& name : rows) {
+      const ScreenRect r = s.rect(name);
+      EXPECT_TRUE(inside(r, card))
+          << name << " " << describe(r) << " leaves the card " << describe(card);
+      EXPECT_GE(r.h, 28.0f) << name << " is too small to hit";
+      for (const std::string& other : rows) {
+        if (other < name) {
+          EXPECT_FALSE(overlap(r, s.rect(other))) << name << " overlaps " << other;
+        }
+      }
+    }
+    shoot(app, "settings-" + size_of(screen));
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/BestResults.h"
@@ -80,19 +83,38 @@ TEST_F(Settings, ResetProgressAsksFirstAndForgetsEveryModeButNotTheSettings) {
   EXPECT_TRUE(settings().Showing1());
 }
 
-TEST_F(Settings, ASwitchRowFlipsItsStoredSettingAndReadsItHoweverItWasSet) {
+TEST_F(Settings, ASwitchRowMovesItsStoredSettingOnAndReadsItHoweverItWasSet) {
   settings().Show1(false, nullptr);
-  for (const auto& [button, toggle] : {std::pair{"SettingReducedMotion", Toggle::ReducedMotion},
-                                       std::pair{"SettingKeyTags", Toggle::KeyTags}}) {
-    SCOPED_TRACE(button);
-    EXPECT_EQ(label(button), "Off");
-    ASSERT_TRUE(click(button));
-    EXPECT_TRUE(PlayerSettings::IsOn(toggle));
-    EXPECT_EQ(label(button), "On");
-    PlayerSettings::SetOn(toggle, false);
+  struct Row {
+    const char* button;
+    const char* setting;
+    std::vector<std::string> labels;  // from the default, click by click, back to it
+  };
+  const Row rows[] = {
+      {"SettingSymbols", "symbols", {"Off", "On", "Off"}},
+      {"SettingPourSpeed", "pour-speed", {"Normal", "Fast", "Instant", "Normal"}},
+      {"SettingReducedMotion", "reduced-motion", {"Off", "On", "Off"}},
+      {"SettingKeyTags", "key-tags", {"Off", "On", "Off"}},
+      {"SettingDeadEnd", "dead-end", {"On", "Off", "On"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.button);
     h.frames(1);
-    EXPECT_EQ(label(button), "Off");
+    EXPECT_EQ(label(row.button), row.labels.front());
+    for (std::size_t k = 1; k < row.labels.size(); ++k) {
+      ASSERT_TRUE(click(row.button));
+      EXPECT_EQ(label(row.button), row.labels[k]);
+      std::string word = row.labels[k];
+      word[0] = static_cast<char>(std::tolower(word[0]));
+      EXPECT_EQ(PlayerSettings::Get(row.setting), word) << "stored as the panel shows it";
+    }
   }
+  // Set elsewhere, the rows read the store.
+  ASSERT_EQ(PlayerSettings::Set("pour-speed", "instant"), "");
+  PlayerSettings::SetOn(Toggle::Symbols, true);
+  h.frames(1);
+  EXPECT_EQ(label("SettingPourSpeed"), "Instant");
+  EXPECT_EQ(label("SettingSymbols"), "On");
 }
 
 TEST_F(Settings, TheSoundAndMusicRowsAreTheGamesOwnSwitches) {
