@@ -73,7 +73,7 @@ SolveResult Search::run() {
     result.status = search();
     if (result.solved()) {
       result.moves = moves_to(goal_);
-      result.proven_fewest = !options_.quick;
+      result.proven_fewest = true;
     }
   } catch (const std::bad_alloc&) {
     // The machine ran out before the byte budget did: the same answer, the search ends
@@ -126,16 +126,8 @@ std::size_t Search::held_bytes() const {
 }
 
 void Search::push(int depth, int estimate, std::uint32_t node) {
-  // The full search follows the length of the whole line, nearest the goal first among
-  // equals. The quick one weighs the bound a thirtieth more than the pours made: that
-  // skips part of the proof on the boards where it is slow, keeps its lines within a
-  // thirtieth of the fewest (following the bound alone strays ten pours off), and, unlike
-  // heavier weights, hardly ever meets more states than the full search.
-  if (options_.quick) {
-    open_.push(30 * depth + 31 * estimate, estimate, node);
-  } else {
-    open_.push(depth + estimate, estimate, node);
-  }
+  // The length of the whole line, nearest the goal first among equals.
+  open_.push(depth + estimate, estimate, node);
 }
 
 bool Search::expand(std::uint32_t index) {

@@ -127,10 +127,10 @@ TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
       EXPECT_EQ(static_cast<int>(result.moves.size()), expected);
       EXPECT_TRUE(replay(board, result.moves).is_won());
 
-      EXPECT_GE(quick.moves.size(), result.moves.size());
-      // The quick search weighs the bound a thirtieth more, which keeps it within that share.
-      EXPECT_LE(quick.pours(), result.pours() + result.pours() / 30);
-      EXPECT_EQ(quick.proven_fewest, expected == 0) << "only a won board needs no proof";
+      // A quick answer is never worse than the full one, nor does it take more states.
+      EXPECT_EQ(quick.pours(), result.pours());
+      EXPECT_TRUE(quick.proven_fewest);
+      EXPECT_LE(quick.states, result.states);
       EXPECT_TRUE(replay(board, quick.moves).is_won());
     }
     // Both answers are checked, not just the common one.
@@ -217,19 +217,19 @@ TEST(Solver, GivesUpAtItsTimeMemoryOrCancelLimit) {
   }
 }
 
-// The quick search's line wins and stays close to the fewest on boards too big for the
-// plain reference.
-TEST(Solver, QuickLinesOnBigBoardsWinWithinAFewPoursOfTheFewest) {
+// On boards too big for the plain reference, the quick line wins, is the fewest and costs
+// no more states than the full search.
+TEST(Solver, QuickLinesOnBigBoardsAreTheFewestAtNoMoreCost) {
   for (const unsigned seed : {1u, 2u, 3u}) {
     const Board board = scrambled_board(14, 28, 0, seed);
     SCOPED_TRACE(rules::describe(board));
     const rules::SolveResult fewest = Solver().solve(board);
     const rules::SolveResult quick = Solver({.quick = true}).solve(board);
     ASSERT_TRUE(fewest.solved() && quick.solved());
-    EXPECT_FALSE(quick.proven_fewest);
+    EXPECT_TRUE(quick.proven_fewest);
     EXPECT_TRUE(replay(board, quick.moves).is_won());
-    EXPECT_GE(quick.pours(), fewest.pours());
-    EXPECT_LE(quick.pours(), fewest.pours() + 5);
+    EXPECT_EQ(quick.pours(), fewest.pours());
+    EXPECT_LE(quick.states, fewest.states);
   }
 }
 
