@@ -148,10 +148,10 @@ bool Search::expand(std::uint32_t index) {
 
 // When every unit of a colour c lies in top bands, all but at most one of them in bottles
 // of c alone, pouring a band of c onto a bottle of c alone never lengthens the best line, so
-// it is the only child kept. Why, for any winning line from here: nothing may be poured
-// onto c, so c stays in top bands and a pour of another colour never touches a bottle
-// holding c. A bottle that takes c in later is empty then, so only the one bottle that holds
-// c above other units (X) now ever does. While c covers X, some bottle holds c alone, since
+// it is the only child kept. Why, for any winning line from here: only c may be poured onto
+// c, so c stays in top bands and a pour of another colour never touches a bottle holding c.
+// A bottle that takes c in later holds c already or is empty, so only the one bottle that
+// holds c above other units (X) now ever does. While c covers X, some bottle holds c alone, since
 // we ask that X and all of c do not fit in one bottle. The line needs at least one pour of
 // c per bottle holding c, less one. Ours pours c as many times: this pour, then each other
 // bottle of c alone into the target, which takes all of c. After that the line's states
