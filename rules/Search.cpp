@@ -146,8 +146,8 @@ bool Search::expand(std::uint32_t index) {
   return false;
 }
 
-// When every unit of a colour c lies in top bands, all but at most one of them in bottles
-// of c alone, pouring a band of c onto a bottle of c alone never lengthens the best line, so
+// When every unit of a colour c lies in top bands and all the bottles holding c but at most
+// one hold c alone, pouring a band of c onto a bottle of c alone never lengthens the best line, so
 // it is the only child kept. Why, for any winning line from here: only c may be poured onto
 // c, so c stays in top bands and a pour of another colour never touches a bottle holding c.
 // A bottle that takes c in later holds c already or is empty, so only the one bottle that
