@@ -201,12 +201,22 @@ void BM_QuickAgainstFull(benchmark::State& state) {
   double full_total = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < boards.winnable.size(); ++i) {
-      Clock::time_point start = Clock::now();
-      const rules::SolveResult line = quick.solve(boards.winnable[i]);
-      const double quick_ms = elapsed_ms(start);
-      start = Clock::now();
-      const rules::SolveResult fewest = full.solve(boards.winnable[i]);
-      const double full_ms = elapsed_ms(start);
+      // The faster of two runs each, so that the first search on a board does not pay alone
+      // for the memory both then find ready.
+      double quick_ms = 0;
+      double full_ms = 0;
+      rules::SolveResult line;
+      rules::SolveResult fewest;
+      for (int run = 0; run < 2; ++run) {
+        Clock::time_point start = Clock::now();
+        line = quick.solve(boards.winnable[i]);
+        const double quick_run = elapsed_ms(start);
+        start = Clock::now();
+        fewest = full.solve(boards.winnable[i]);
+        const double full_run = elapsed_ms(start);
+        quick_ms = run == 0 ? quick_run : std::min(quick_ms, quick_run);
+        full_ms = run == 0 ? full_run : std::min(full_ms, full_run);
+      }
       if (!line.solved()) {
         state.SkipWithError(
             ("quick search found no line: " + rules::describe(boards.winnable[i])).c_str());

@@ -73,7 +73,7 @@ SolveResult Search::run() {
     result.status = search();
     if (result.solved()) {
       result.moves = moves_to(goal_);
-      result.proven_fewest = !options_.quick;
+      result.proven_fewest = true;
     }
   } catch (const std::bad_alloc&) {
     // The machine ran out before the byte budget did: the same answer, the search ends
@@ -126,25 +126,67 @@ std::size_t Search::held_bytes() const {
 }
 
 void Search::push(int depth, int estimate, std::uint32_t node) {
-  // The full search follows the length of the whole line, nearest the goal first among
-  // equals. The quick one weighs the bound a thirtieth more than the pours made: that
-  // skips part of the proof on the boards where it is slow, keeps its lines within a
-  // thirtieth of the fewest (following the bound alone strays ten pours off), and, unlike
-  // heavier weights, hardly ever meets more states than the full search.
-  if (options_.quick) {
-    open_.push(30 * depth + 31 * estimate, estimate, node);
-  } else {
-    open_.push(depth + estimate, estimate, node);
-  }
+  // The length of the whole line, nearest the goal first among equals.
+  open_.push(depth + estimate, estimate, node);
 }
 
 bool Search::expand(std::uint32_t index) {
   table_.read(index, current_, current_fields_);
-  const int capacity = board_.capacity();
-  facts_.learn(current_, capacity);
+  facts_.learn(current_, board_.capacity());
   const int estimate = nodes_[index].estimate;
-  const std::size_t n = current_.size();
   staged_.clear();
+  if (!stage_gathering_pour(estimate)) stage_pours(estimate);
+  const int depth = nodes_[index].depth + 1;
+  const std::size_t words = table_.words();
+  for (std::size_t k = 0; k < staged_.size(); ++k) {
+    const Staged& c = staged_[k];
+    const std::span<const std::uint64_t> key(staged_keys_.data() + k * words, words);
+    if (visit(index, c, key, depth)) return true;
+  }
+  return false;
+}
+
+// When every unit of a colour c lies in top bands and all the bottles holding c but at most
+// one hold c alone, pouring a band of c onto a bottle of c alone never lengthens the best line, so
+// it is the only child kept. Why, for any winning line from here: only c may be poured onto
+// c, so c stays in top bands and a pour of another colour never touches a bottle holding c.
+// A bottle that takes c in later holds c already or is empty, so only the one bottle that
+// holds c above other units (X) now ever does. While c covers X, some bottle holds c alone, since
+// we ask that X and all of c do not fit in one bottle. The line needs at least one pour of
+// c per bottle holding c, less one. Ours pours c as many times: this pour, then each other
+// bottle of c alone into the target, which takes all of c. After that the line's states
+// with c taken away and c whole in one bottle that held c alone (the others empty) are ours
+// when we make the line's pours of the other colours, in the same order: those are legal,
+// pour the same amounts, and end won.
+bool Search::stage_gathering_pour(int estimate) {
+  const int capacity = board_.capacity();
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    const unsigned code = facts_.top(i);
+    const int run = facts_.run(i);
+    const int count = facts_.count(i);
+    const int units = colours_.units[code];
+    if (current_[i] == 0 || facts_.top_units(code) != units || facts_.covering(code) > 1 ||
+        colours_.finished(code, run, count)) {
+      continue;
+    }
+    const bool alone = run == count;
+    // The bottle that covers X pours first, so that c on X is not left behind.
+    if (alone ? facts_.covering(code) != 0 : count - run + units <= capacity) continue;
+    for (int j = facts_.first_with_top(code); j >= 0; j = facts_.next_with_top(j)) {
+      const auto target = static_cast<std::size_t>(j);
+      if (target == i || facts_.run(target) != facts_.count(target)) continue;
+      // The whole band moves onto c: one band less, and the bottoms keep their colours
+      // (the target keeps c at its bottom).
+      stage(i, target, run, estimate - 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Search::stage_pours(int estimate) {
+  const int capacity = board_.capacity();
+  const std::size_t n = current_.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Bottle source = current_[i];
     const int run = facts_.run(i);
@@ -178,14 +220,6 @@ bool Search::expand(std::uint32_t index) {
       stage(i, 0, run, estimate - (facts_.bottoms(code) == 0 ? 1 : 0));
     }
   }
-  const int depth = nodes_[index].depth + 1;
-  const std::size_t words = table_.words();
-  for (std::size_t k = 0; k < staged_.size(); ++k) {
-    const Staged& c = staged_[k];
-    const std::span<const std::uint64_t> key(staged_keys_.data() + k * words, words);
-    if (visit(index, c, key, depth)) return true;
-  }
-  return false;
 }
 
 void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {

@@ -45,6 +45,9 @@ class Search {
   void push(int depth, int estimate, std::uint32_t node);
   // Adds every useful child of the state; true when one of them is won.
   bool expand(std::uint32_t index);
+  // Stages the one pour that gathers a colour, when one is sure to be the best; true then.
+  bool stage_gathering_pour(int estimate);
+  void stage_pours(int estimate);
   // A child worked out but not yet added, its key kept aside.
   struct Staged {
     std::uint32_t hash;

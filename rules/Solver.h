@@ -12,8 +12,9 @@ namespace rules {
 struct SolverOptions {
   static constexpr std::size_t kDefaultMaxBytes = std::size_t{256} << 20;
 
-  // A winning line found sooner instead of one proven fewest: for hints on boards too big
-  // to solve exactly in time. It is at most a few pours longer than the fewest.
+  // Asks for a line as soon as there is one. The search that proves its line fewest is never
+  // slower than one that settles for longer lines, so both follow the same order and a
+  // quick line is a proven fewest one too.
   bool quick = false;
   // The search gives up once it has met this many distinct states, so it always ends.
   std::size_t max_states = 4'000'000;
@@ -34,8 +35,7 @@ struct SolveResult {
   // The pours, as indices of the bottles of the board that was solved, replayable on it;
   // empty unless solved (and for a board that is already won).
   std::vector<Move> moves;
-  // The moves are a shortest solution, proven so: always true for a full search that
-  // solved the board, false for a quick one.
+  // The moves are a shortest solution, proven so: true whenever the board was solved.
   bool proven_fewest = false;
   // Distinct states met, a measure of the effort.
   std::size_t states = 0;

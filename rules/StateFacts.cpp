@@ -14,6 +14,8 @@ void StateFacts::learn(std::span<const packed::Bottle> state, int capacity) {
   // those alone keeps this linear in the bottles.
   for (std::size_t i = 0; i < state.size(); ++i) {
     head_[top_[i]] = -1;
+    top_units_[top_[i]] = 0;
+    covering_[top_[i]] = 0;
     bottoms_[bottom_[i]] = 0;
   }
   for (std::size_t i = 0; i < state.size(); ++i) {
@@ -29,6 +31,8 @@ void StateFacts::learn(std::span<const packed::Bottle> state, int capacity) {
     top_[i] = top;
     bottom_[i] = packed::unit(b, 0);
     if (b != 0) ++bottoms_[bottom_[i]];
+    top_units_[top] += run_[i];
+    covering_[top] += run_[i] < count ? 1 : 0;
   }
   for (std::size_t k = state.size(); k-- > 0;) {
     const bool repeat = k > 0 && state[k - 1] == state[k];

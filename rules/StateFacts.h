@@ -21,6 +21,10 @@ class StateFacts {
   unsigned top(std::size_t i) const { return top_[i]; }
   // Bottles with this colour code at their bottom.
   int bottoms(unsigned code) const { return bottoms_[code]; }
+  // Units of this colour code in top bands, and bottles whose top band of it lies on
+  // other colours.
+  int top_units(unsigned code) const { return top_units_[code]; }
+  int covering(unsigned code) const { return covering_[code]; }
 
   // The first bottle with room whose top has this colour code, then the next such bottle
   // after `i`; -1 at the end. Of a run of equal bottles only the first is listed: they all
@@ -35,6 +39,8 @@ class StateFacts {
   std::vector<unsigned> bottom_;
   std::vector<int> next_;
   std::array<int, 256> bottoms_{};
+  std::array<int, 256> top_units_{};
+  std::array<int, 256> covering_{};
   std::array<int, 256> head_{};
 };
 

@@ -123,6 +123,14 @@ std::span<const std::uint64_t> StateTable::key_at(std::uint32_t index) const {
   return {blocks_[block].get() + (index % keys_per_block_) * words_, words_};
 }
 
+// Keys are a few words long: a plain loop the compiler unrolls beats a call to compare
+// memory, which the look-up of every child made.
+bool StateTable::same_key(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b) {
+  std::uint64_t differ = 0;
+  for (std::size_t k = 0; k < a.size(); ++k) differ |= a[k] ^ b[k];
+  return differ == 0;
+}
+
 std::pair<std::uint32_t, bool> StateTable::insert(std::span<const packed::Bottle> state) {
   std::vector<std::uint64_t> fields(state.size());
   std::ranges::transform(state, fields.begin(), [this](packed::Bottle b) { return squeeze(b); });
@@ -151,7 +159,7 @@ std::pair<std::uint32_t, bool> StateTable::insert_key(std::span<const std::uint6
       ++count_;
       return {index, true};
     }
-    if (found.hash == h && std::ranges::equal(key_at(found.entry - 1), key)) {
+    if (found.hash == h && same_key(key_at(found.entry - 1), key)) {
       return {found.entry - 1, false};
     }
   }

@@ -55,6 +55,7 @@ class StateTable {
   };
 
   static std::uint32_t hash(std::span<const std::uint64_t> key);
+  static bool same_key(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b);
   std::span<const std::uint64_t> key_at(std::uint32_t index) const;
   void grow();
 

@@ -88,18 +88,16 @@ void print_text(const rules::SolveResult& result, const rules::SolverOptions& op
     case rules::SolveStatus::OutOfBudget:
       if (result.states >= options.max_states) {
         out << "out of budget: no solution within " << result.states
-            << " states; allow more with --max-states, or try --quick\n";
+            << " states; allow more with --max-states\n";
       } else {
         out << "out of budget: no solution within " << options.max_bytes / kMegabyte
-            << " MB of memory (" << result.states
-            << " states); allow more with --max-memory, or try --quick\n";
+            << " MB of memory (" << result.states << " states); allow more with --max-memory\n";
       }
       return;
     case rules::SolveStatus::Solved:
       break;
   }
   out << result.pours() << (result.pours() == 1 ? " pour" : " pours");
-  if (!result.proven_fewest) out << " (quick search, not proven fewest)";
   out << ':';
   for (const rules::Move& move : result.moves) out << ' ' << move.from << "->" << move.to;
   if (result.moves.empty()) out << " the board is already won";
@@ -119,8 +117,8 @@ const char* SolveCommand::usage() {
          "  --board JSON     the board as bottles of colour ids, bottom unit first,\n"
          "                   as '[[1,1,2,2],[2,2,1,1],[],[]]'\n"
          "  --capacity N     units one bottle holds, for --board (default 4)\n"
-         "  --quick          a winning line found sooner, not proven fewest but at most\n"
-         "                   a thirtieth longer\n"
+         "  --quick          the same search, which is never slower than one that\n"
+         "                   settles for longer lines\n"
          "  --max-states N   give up after meeting this many states (default 4000000)\n"
          "  --max-memory MB  give up before the search holds more than this many megabytes\n"
          "                   (default 256)\n"

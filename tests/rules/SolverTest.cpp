@@ -127,10 +127,10 @@ TEST(Solver, MatchesAPlainSearchOnRandomSmallBoards) {
       EXPECT_EQ(static_cast<int>(result.moves.size()), expected);
       EXPECT_TRUE(replay(board, result.moves).is_won());
 
-      EXPECT_GE(quick.moves.size(), result.moves.size());
-      // The quick search weighs the bound a thirtieth more, which keeps it within that share.
-      EXPECT_LE(quick.pours(), result.pours() + result.pours() / 30);
-      EXPECT_EQ(quick.proven_fewest, expected == 0) << "only a won board needs no proof";
+      // A quick answer is never worse than the full one, nor does it take more states.
+      EXPECT_EQ(quick.pours(), result.pours());
+      EXPECT_TRUE(quick.proven_fewest);
+      EXPECT_LE(quick.states, result.states);
       EXPECT_TRUE(replay(board, quick.moves).is_won());
     }
     // Both answers are checked, not just the common one.
@@ -217,19 +217,19 @@ TEST(Solver, GivesUpAtItsTimeMemoryOrCancelLimit) {
   }
 }
 
-// The quick search's line wins and stays close to the fewest on boards too big for the
-// plain reference.
-TEST(Solver, QuickLinesOnBigBoardsWinWithinAFewPoursOfTheFewest) {
+// On boards too big for the plain reference, the quick line wins, is the fewest and costs
+// no more states than the full search.
+TEST(Solver, QuickLinesOnBigBoardsAreTheFewestAtNoMoreCost) {
   for (const unsigned seed : {1u, 2u, 3u}) {
     const Board board = scrambled_board(14, 28, 0, seed);
     SCOPED_TRACE(rules::describe(board));
     const rules::SolveResult fewest = Solver().solve(board);
     const rules::SolveResult quick = Solver({.quick = true}).solve(board);
     ASSERT_TRUE(fewest.solved() && quick.solved());
-    EXPECT_FALSE(quick.proven_fewest);
+    EXPECT_TRUE(quick.proven_fewest);
     EXPECT_TRUE(replay(board, quick.moves).is_won());
-    EXPECT_GE(quick.pours(), fewest.pours());
-    EXPECT_LE(quick.pours(), fewest.pours() + 5);
+    EXPECT_EQ(quick.pours(), fewest.pours());
+    EXPECT_LE(quick.states, fewest.states);
   }
 }
 
@@ -250,4 +250,62 @@ TEST(Solver, MovesNameTheGivenBottlesInAnyOrder) {
 TEST(Solver, RejectsBoardsItCannotPack) {
   EXPECT_THROW(Solver().solve(Board(std::vector<Column>{{0}, {}}, 9)), std::invalid_argument);
   EXPECT_THROW(Solver().solve(Board(std::vector<Column>{{255}, {}})), std::invalid_argument);
+}
+
+// A colour in top bands, some bottles of it alone and one covering others, can be gathered
+// first. These boards win only if it is not: all of the colour fits on the units it covers
+// (the best line parks it there to free a bottle), or two bottles cover others with it.
+TEST(Solver, GathersAColourFirstOnlyWhereThatCannotLoseTheWin) {
+  struct Case {
+    const char* name;
+    Board board;
+    int fewest;
+  };
+  const Case cases[] = {
+      {"parks the colour on the one unit it covers", Board({{0, 1}, {1}, {0, 0, 2}, {0, 2, 2, 2}}),
+       6},
+      {"parks it where another colour waits below", Board({{0, 2}, {1}, {0, 2}, {0, 1, 2}}, 3), 7},
+      {"the trap a few pours in", Board({{2}, {1, 1, 1}, {1, 3, 3}, {0, 2, 2, 3}}), 5},
+      {"two bottles cover others with the colour",
+       Board({{0, 1, 1}, {2, 3}, {0, 1}, {3}, {0, 3}}, 3), 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(reference_length(c.board), c.fewest);
+    const rules::SolveResult result = Solver().solve(c.board);
+    ASSERT_TRUE(result.solved());
+    EXPECT_EQ(result.pours(), c.fewest);
+    EXPECT_TRUE(replay(c.board, result.moves).is_won());
+  }
+}
+
+// Colours short of a full bottle, in top bands and bottles of their own more often than
+// the dealt boards have them: the rule that gathers a colour first agrees with the plain
+// search on what wins and in how few pours.
+TEST(Solver, GatheringAColourFirstAgreesWithAPlainSearch) {
+  int gathered = 0;
+  for (unsigned seed = 1; seed <= 600; ++seed) {
+    std::mt19937 random(seed);
+    const int capacity = 3 + static_cast<int>(random() % 2);
+    const int bottles = 4 + static_cast<int>(random() % 3);
+    const int colours = 3 + static_cast<int>(random() % 2);
+    std::vector<Column> columns(bottles);
+    for (int colour = 0; colour < colours; ++colour) {
+      const int units = 1 + static_cast<int>(random() % capacity);
+      for (int u = 0; u < units; ++u) {
+        Column& column = columns[random() % bottles];
+        if (static_cast<int>(column.size()) < capacity) column.push_back(colour);
+      }
+    }
+    const Board board(columns, capacity);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + rules::describe(board));
+    const int expected = reference_length(board);
+    const rules::SolveResult result = Solver().solve(board);
+    ASSERT_EQ(result.status, expected >= 0 ? SolveStatus::Solved : SolveStatus::Unsolvable);
+    if (!result.solved()) continue;
+    ++gathered;
+    EXPECT_EQ(result.pours(), expected);
+    EXPECT_TRUE(replay(board, result.moves).is_won());
+  }
+  EXPECT_GT(gathered, 0);
 }

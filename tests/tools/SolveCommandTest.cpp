@@ -34,7 +34,7 @@ std::vector<rules::Move> json_moves(const Json& pairs) {
 }
 
 const char* const kTwoColours = "[[1,1,2,2],[2,2,1,1],[],[]]";
-// Three colours, one empty bottle: big enough that a quick search and a full one differ.
+// Three colours and two empty bottles, a line of several pours.
 const char* const kThreeColours = "[[0,1,2,0],[1,2,0,1],[2,0,1,2],[],[]]";
 
 // Sixty colours shuffled over sixty bottles and two empty ones: a search that outgrows a
@@ -149,17 +149,17 @@ TEST_F(SolveCommand, JsonGivesStatusPoursProofMovesAndStates) {
   }
 }
 
-TEST_F(SolveCommand, QuickGivesAWinningLineWithoutClaimingItIsTheShortest) {
+TEST_F(SolveCommand, QuickGivesTheFewestPoursAsTheFullSearchDoes) {
   const levels_test::Ran ran = run({"solve", "--board", kThreeColours, "--quick", "--json"});
   ASSERT_EQ(ran.code, 0) << ran.err;
   const auto json = nlohmann::json::parse(ran.out);
-  EXPECT_EQ(json["proven_fewest"], false);
+  EXPECT_EQ(json["proven_fewest"], true);
+  EXPECT_EQ(json["pours"],
+            nlohmann::json::parse(run({"solve", "--board", kThreeColours, "--json"}).out)["pours"]);
   const std::vector<rules::Move> moves = json_moves(json["moves"]);
   EXPECT_EQ(json["pours"], moves.size());
   const rules::Board board({{0, 1, 2, 0}, {1, 2, 0, 1}, {2, 0, 1, 2}, {}, {}});
   EXPECT_TRUE(rules_test::replay(board, moves).is_won());
-  EXPECT_NE(run({"solve", "--board", kThreeColours, "--quick"}).out.find("not proven fewest"),
-            std::string::npos);
 }
 
 TEST_F(SolveCommand, AFileTheGameRefusesGivesTheLoadersLines) {
