@@ -3,18 +3,18 @@
 #include <functional>
 #include <string>
 
-#include "content/hud/BottleHover.h"
+#include "components/hud/BottleHover.h"
 #include "content/hud/Celebration.h"
 #include "content/hud/CompletePanel.h"
 #include "content/hud/HintGiver.h"
 #include "content/hud/HudControls.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/KeyTags.h"
-#include "content/hud/MovesLabel.h"
-#include "content/hud/NoVideoNotice.h"
+#include "components/hud/MovesLabel.h"
+#include "components/hud/NoVideoNotice.h"
 #include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
-#include "content/ui/Toast.h"
+#include "components/ui/Toast.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Game_Panel.h"
 #include "newscrepts/Level_Manager.h"
@@ -102,7 +102,7 @@ void moves_label(engine::Entity& top) {
   rect.size = {kMovesWidth, 60};
   auto& words = e.add<engine::UiText>("", kMovesSize, kHint);
   words.bold = true;
-  e.add<MovesLabel>().text = engine::make_ref(words);
+  e.add<components::MovesLabel>().text = engine::make_ref(words);
 }
 
 engine::UiText& level_badge(engine::Entity& top) {
@@ -133,9 +133,9 @@ void ad_badge(engine::Entity& button) {
 
 // The toast, under the pours and the par, over every panel of the scene: it is made last.
 void toast(engine::Entity& canvas) {
-  engine::Entity& holder = hud_look::widget(canvas, Toast::kName);
+  engine::Entity& holder = hud_look::widget(canvas, components::Toast::kName);
   holder.get<engine::UiRect>()->stretch();
-  auto& toast = holder.add<Toast>();
+  auto& toast = holder.add<components::Toast>();
   engine::Entity& face = hud_look::widget(holder, "ToastFace");
   face.get<engine::UiRect>()->place({0.5f, 0}, {0, kToastTop}, {900, 110});
   auto& image = panel_look::sliced(face, "panel", 56);
@@ -157,7 +157,7 @@ void add_desktop_aids(engine::World& world, engine::Entity& canvas) {
   auto& glow = light.add<engine::SpriteRenderer>(sprite_of("glow"));
   glow.set_order_in_layer(-1);
   light.set_active(false);
-  canvas.add<BottleHover>().glow = engine::make_ref(glow);
+  canvas.add<components::BottleHover>().glow = engine::make_ref(glow);
   engine::Entity& tags = hud_look::widget(canvas, "KeyTags");
   tags.get<engine::UiRect>()->stretch();
   tags.add<KeyTags>().canvas = canvas.get<engine::UiCanvas>();
@@ -206,7 +206,7 @@ void build_game_hud(engine::World& world) {
   controls.extraBottle = engine::make_ref(bar_button(
       bottom, "ExtraBottleButton", 1, kBottomPillWidth, green, "icon_plus", "Bottle", [] {
         if (const auto board = Level_Manager::Instance()) {
-          say_when_no_video(board->world());
+          components::say_when_no_video(board->world());
           board->showwww();
         }
       }));

@@ -54,14 +54,14 @@ std::string pours(int n) { return std::to_string(n) + (n == 1 ? " pour" : " pour
 
 }  // namespace
 
-std::string HintGiver::ToastText(const Advice& advice) {
-  if (advice.kind == Advice::Kind::Unknown)
+std::string HintGiver::ToastText(const components::Advice& advice) {
+  if (advice.kind == components::Advice::Kind::Unknown)
     return "Too many ways to try: the hint cannot tell whether this board can still be won";
   if (advice.undo < 0) return "No way to win from here, not even from the first pour";
   return "No way to win from here: undo " + pours(advice.undo);
 }
 
-std::string HintGiver::DeadEndText(const Advice& advice) {
+std::string HintGiver::DeadEndText(const components::Advice& advice) {
   const std::string line = "No moves lead to a win. Undo or restart.";
   if (advice.undo < 0) return line;
   return line + "\nUndo " + pours(advice.undo) + " to reach a board that can be won";
@@ -81,7 +81,7 @@ float HintGiver::BannerDrop() {
 }
 
 void HintGiver::on_start() {
-  worker_ = std::make_unique<AdviceWorker>();
+  worker_ = std::make_unique<components::AdviceWorker>();
   engine::Entity& glow = world().create("HintMarker");
   auto& renderer = glow.add<engine::SpriteRenderer>(sprite_of("glow"), kGlowColour);
   // Behind the glass, in front of the background.
@@ -135,11 +135,11 @@ void HintGiver::RequestHint() {
   if (known_) Show(*known_);
 }
 
-std::optional<Advice> HintGiver::HintNow() {
+std::optional<components::Advice> HintGiver::HintNow() {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) return std::nullopt;
   if (board->CurrentState() != Level_Manager::State::Playing)
-    return Advice{Advice::Kind::Won, {}, -1};
+    return components::Advice{components::Advice::Kind::Won, {}, -1};
   board->Attempt().HintTaken();
   if (!AskIfNew()) return std::nullopt;
   while (!known_) known_ = worker_->answer(question_, std::chrono::seconds(1));
@@ -169,7 +169,7 @@ void HintGiver::on_frame() {
     toast_->set_active(false);
 }
 
-void HintGiver::ShowBanner(const Advice& advice) {
+void HintGiver::ShowBanner(const components::Advice& advice) {
   if (!banner_) return;
   // Below the top bar, which a landscape window draws larger; there the board takes the
   // middle from top to bottom, so the banner goes to the free side under the pause button.
@@ -186,27 +186,27 @@ void HintGiver::ShowBanner(const Advice& advice) {
     rect.anchor_min = rect.anchor_max = {0.5f, 0};
     rect.position = {0, BannerDrop()};
   }
-  const bool show = warn_ && advice.kind == Advice::Kind::DeadEnd;
+  const bool show = warn_ && advice.kind == components::Advice::Kind::DeadEnd;
   if (show && bannerText_) bannerText_->text = DeadEndText(advice);
   banner_->set_active(show);
 }
 
-void HintGiver::Show(const Advice& advice) {
+void HintGiver::Show(const components::Advice& advice) {
   hintWanted_ = false;
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) return;
   switch (advice.kind) {
-    case Advice::Kind::Won:
+    case components::Advice::Kind::Won:
       return;
-    case Advice::Kind::DeadEnd:
-    case Advice::Kind::Unknown:
+    case components::Advice::Kind::DeadEnd:
+    case components::Advice::Kind::Unknown:
       if (!toast_) return;
       toastText_->text = ToastText(advice);
       toast_->set_active(true);
       toastUntil_ = engine::Time::unscaled_now() + kToastSeconds;
       KeepAwake();
       return;
-    case Advice::Kind::Pour:
+    case components::Advice::Kind::Pour:
       break;
   }
   const auto& holders = board->Holders();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "content/board/Advice.h"
-#include "content/board/AdviceWorker.h"
+#include "components/board/Advice.h"
+#include "components/board/AdviceWorker.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "platform/Component.h"
 #include "platform/Entity.h"
@@ -31,10 +31,10 @@ class HintGiver : public engine::Component {
   void RequestHint();
   // The same, waiting for the search however long it takes, for scripted play that must
   // not depend on the machine's speed; the advice it showed, nothing while a pour runs.
-  std::optional<Advice> HintNow();
+  std::optional<components::Advice> HintNow();
   // The banner's and the toast's texts for `advice`.
-  static std::string DeadEndText(const Advice& advice);
-  static std::string ToastText(const Advice& advice);
+  static std::string DeadEndText(const components::Advice& advice);
+  static std::string ToastText(const components::Advice& advice);
 
  protected:
   void on_start() override;
@@ -44,8 +44,8 @@ class HintGiver : public engine::Component {
   // Asks about the board when it stands still in a state not asked about yet; false while
   // it is moving.
   bool AskIfNew();
-  void Show(const Advice& advice);
-  void ShowBanner(const Advice& advice);
+  void Show(const components::Advice& advice);
+  void ShowBanner(const components::Advice& advice);
   // How far the banner's middle sits below the top edge in a portrait window.
   static float BannerDrop();
   void Pulse();
@@ -56,12 +56,12 @@ class HintGiver : public engine::Component {
   void KeepAwake();
   engine::Routine StayAwake();
 
-  std::unique_ptr<AdviceWorker> worker_;
+  std::unique_ptr<components::AdviceWorker> worker_;
   // The board last asked about, with the undo depth it had, and its question's number.
   std::optional<rules::Board> asked_;
   std::size_t askedDepth_ = 0;
   std::uint64_t question_ = 0;
-  std::optional<Advice> known_;
+  std::optional<components::Advice> known_;
   bool hintWanted_ = false;
   bool warn_ = true;
   bool awake_ = false;

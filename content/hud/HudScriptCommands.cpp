@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/JsonTree.h"
-#include "content/hud/CompleteScore.h"
+#include "components/hud/CompleteScore.h"
 #include "content/hud/HintGiver.h"
 #include "newscrepts/BestResults.h"
 #include "newscrepts/Game/UI_Manager.h"
@@ -86,21 +86,21 @@ void hint(const ScriptLine&) {
   const engine::Ref<engine::Entity> canvas = engine::World::current().find_any("Canvas");
   const engine::Ref<HintGiver> giver = canvas ? canvas->get<HintGiver>() : nullptr;
   if (!giver) throw ScriptFailure("no game scene is showing; start a level first");
-  const std::optional<Advice> advice = giver->HintNow();
+  const std::optional<components::Advice> advice = giver->HintNow();
   if (!advice) throw ScriptFailure("the bottles are still moving; wait before asking for a hint");
   nlohmann::ordered_json line;
   switch (advice->kind) {
-    case Advice::Kind::Pour:
+    case components::Advice::Kind::Pour:
       line["hint"] = {{"from", advice->pour.from}, {"to", advice->pour.to}};
       break;
-    case Advice::Kind::DeadEnd:
+    case components::Advice::Kind::DeadEnd:
       line["hint"] = nullptr;
       line["dead_end"] = true;
       line["undo"] =
           advice->undo < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(advice->undo);
       break;
-    case Advice::Kind::Won:
-    case Advice::Kind::Unknown:
+    case components::Advice::Kind::Won:
+    case components::Advice::Kind::Unknown:
       line["hint"] = nullptr;
       line["dead_end"] = false;
       break;
@@ -126,7 +126,7 @@ void expect_stars(const ScriptLine& line) {
       screens ? screens->levelCompletePanel : engine::Ref<Lev_CompletePanel>{};
   if (!panel || !panel->Showing1())
     throw ScriptFailure("the completion panel is not showing; win a level and wait 3 seconds");
-  const engine::Ref<CompleteScore> score = panel->entity().get_in_children<CompleteScore>(true);
+  const engine::Ref<components::CompleteScore> score = panel->entity().get_in_children<components::CompleteScore>(true);
   if (!score) throw ScriptFailure("the completion panel has no stars to count");
   const int shown = score->Earned();
   if (shown != line.int_arg(0))

@@ -104,41 +104,41 @@ void mute() {
 
 }  // namespace
 
-void KeyboardShortcuts::Press(const KeyBinding& row) {
+void KeyboardShortcuts::Press(const components::KeyBinding& row) {
   switch (row.action) {
-    case KeyAction::PickBottle:
+    case components::KeyAction::PickBottle:
       pick(row.bottle);
       return;
-    case KeyAction::Undo:
+    case components::KeyAction::Undo:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->OnClickUndo();
       return;
-    case KeyAction::Redo:
+    case components::KeyAction::Redo:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->OnClickRedo();
       return;
-    case KeyAction::Hint:
+    case components::KeyAction::Hint:
       if (const Ref<engine::Entity> canvas = engine::World::current().find("Canvas");
           canvas && board_in_view())
         if (const Ref<HintGiver> hints = canvas->get<HintGiver>()) hints->RequestHint();
       return;
-    case KeyAction::Restart:
+    case components::KeyAction::Restart:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->Restart();
       return;
-    case KeyAction::Back:
+    case components::KeyAction::Back:
       back();
       return;
-    case KeyAction::Confirm:
+    case components::KeyAction::Confirm:
       confirm();
       return;
-    case KeyAction::Mute:
+    case components::KeyAction::Mute:
       mute();
       return;
   }
 }
 
 void KeyboardShortcuts::on_frame() {
-  const KeyPress held{"", Input::key_held("Left Ctrl") || Input::key_held("Right Ctrl"),
+  const components::KeyPress held{"", Input::key_held("Left Ctrl") || Input::key_held("Right Ctrl"),
                       Input::key_held("Left Shift") || Input::key_held("Right Shift")};
-  for (const KeyBinding& row : key_table())
+  for (const components::KeyBinding& row : components::key_table())
     if (row.ctrl == held.ctrl && row.shift == held.shift && Input::key_went_down(row.key))
       Press(row);
 }

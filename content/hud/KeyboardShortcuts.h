@@ -1,5 +1,5 @@
 #pragma once
-#include "content/hud/KeyTable.h"
+#include "components/hud/KeyTable.h"
 #include "platform/Component.h"
 
 namespace content {
@@ -11,7 +11,7 @@ namespace content {
 class KeyboardShortcuts : public engine::Component {
  public:
   // Does what `row` says in the current scene, as if its key had been pressed.
-  static void Press(const KeyBinding& row);
+  static void Press(const components::KeyBinding& row);
 
  protected:
   void on_frame() override;

@@ -6,6 +6,7 @@
 #include "content/scenes/MainScene.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Level_Manager.h"
+#include "newscrepts/RewardDelivery.h"
 #include "tests/ads/AdFixture.h"
 
 using engine::AdFormat;
@@ -21,7 +22,10 @@ class Reward : public ads_test::AdSession {
     GameManager::LoadGameData(
         {GameMode::Easy,
          Level(1, {LevelColumn({0, 1, 0, 1}), LevelColumn({1, 0, 1, 0}), LevelColumn({0, 1})})});
-    h.add_scene("Splash", [](engine::World& w) { w.create("Ads_Manager").add<Ads_Manager>(); });
+    h.add_scene("Splash", [](engine::World& w) {
+      w.create("Ads_Manager").add<Ads_Manager>();
+      RewardDelivery::Connect();
+    });
     h.add_scene("Main", content::build_board);
     h.add_scene("MainMenu", [](engine::World&) {});
     h.start();

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "content/board/AdviceWorker.h"
-#include "content/board/Adviser.h"
+#include "components/board/AdviceWorker.h"
+#include "components/board/Adviser.h"
 #include "newscrepts/Res_Manager.h"
 #include "rules/Solver.h"
 #include "tests/board/BoardSession.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-using content::Advice;
-using content::Adviser;
+using components::Advice;
+using components::Adviser;
 using rules::Board;
 
 // A board of full bottles, one of them empty, that two particular pours lead into a dead
@@ -86,7 +86,7 @@ TEST(Adviser, AnswersFromWhatItLearnedAsOnAFreshSearch) {
 
 TEST(AdviceWorker, AnswersTheNewestQuestionOnlyAndStopsWhenGone) {
   using namespace std::chrono_literals;
-  content::AdviceWorker worker;
+  components::AdviceWorker worker;
   const Board one = after(kStart, {{1, 3}});
   const std::uint64_t first = worker.ask({kStart, {}});
   const std::uint64_t second = worker.ask({one, {kStart}});
@@ -107,7 +107,7 @@ TEST(AdviceWorker, AnswersTheNewestQuestionOnlyAndStopsWhenGone) {
                                        {},
                                        {},
                                        {}});
-  content::AdviceWorker busy;
+  components::AdviceWorker busy;
   busy.ask({big, {}});
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/JsonTree.h"
-#include "content/scenes/BoardScriptCommands.h"
+#include "components/scripts/BoardScriptCommands.h"
 #include "content/scenes/MainScene.h"
 #include "newscrepts/GameManager.h"
 #include "platform/ScriptRunner.h"
@@ -16,7 +16,7 @@ class BoardScript : public ::testing::Test {
     h.add_scene("Catalogue", board_test::build_catalogue_scene);
     h.add_scene("Main", content::build_main_scene);
     h.start();
-    content::add_board_commands(runner.grammar(), [this](int n) { h.frames(n); });
+    components::add_board_commands(runner.grammar(), [this](int n) { h.frames(n); });
   }
   int run(const std::string& script) { return runner.run(script, "test.script"); }
 

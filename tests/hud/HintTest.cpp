@@ -116,7 +116,7 @@ TEST(Hint, WithTheSettingOffThereIsNoBannerButTheHintStillSays) {
   pour(s, 1, 3);
   const auto advice = giver(s).HintNow();
   ASSERT_TRUE(advice.has_value());
-  EXPECT_EQ(advice->kind, content::Advice::Kind::DeadEnd);
+  EXPECT_EQ(advice->kind, components::Advice::Kind::DeadEnd);
   s.h().frames(2);
   EXPECT_FALSE(s.named("DeadEndBanner").active_self());
   EXPECT_TRUE(s.named("HintToast").active_self());

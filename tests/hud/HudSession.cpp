@@ -15,6 +15,7 @@
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/RewardDelivery.h"
 #include "platform/BoxArea.h"
 #include "platform/Screen.h"
 #include "platform/UiRect.h"
@@ -59,7 +60,10 @@ HudSession::HudSession(Setup setup) : h_(std::make_unique<testing_support::Harne
     w.create("GameManager").add<GameManager>();
     w.create("Audio_Manager").add<Audio_Manager>();
     content::build_shared_panels(w);
-    if (ads) w.create("Ads_Manager").add<Ads_Manager>();
+    if (ads) {
+      w.create("Ads_Manager").add<Ads_Manager>();
+      RewardDelivery::Connect();
+    }
   });
   h_->add_scene("Main", content::build_main_scene);
   h_->add_scene("MainMenu", [](engine::World& w) { w.create("MenuMarker"); });

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "content/hud/KeyTable.h"
-#include "content/hud/SettingScriptCommands.h"
+#include "components/hud/KeyTable.h"
+#include "components/scripts/SettingScriptCommands.h"
 #include "newscrepts/Audio_Manager.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Lev_CompletePanel.h"
@@ -36,7 +36,7 @@ int level_with(int bottles) {
 class Keyboard : public ::testing::Test {
  public:
   Keyboard() {
-    content::add_setting_commands(grammar, [this](int n) { s.h().frames(n); });
+    components::add_setting_commands(grammar, [this](int n) { s.h().frames(n); });
   }
   // Runs one script line; the text of its failure, or "" when it held.
   std::string run(const std::string& line) { return hud_test::run_script(grammar, line); }
@@ -158,7 +158,7 @@ TEST_F(Keyboard, AKeyForABottleTheBoardDoesNotHaveDoesNothing) {
 TEST(KeyboardAfterAWin, EnterAndSpacePressTheCompletionPanelsContinue) {
   HudSession s;
   engine::ScriptGrammar grammar;
-  content::add_setting_commands(grammar, [&s](int n) { s.h().frames(n); });
+  components::add_setting_commands(grammar, [&s](int n) { s.h().frames(n); });
   for (const char* press : {"enter", "space"}) {
     SCOPED_TRACE(press);
     s.play(GameMode::Easy, 1);

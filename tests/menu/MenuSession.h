@@ -16,6 +16,7 @@
 #include "newscrepts/Level_Panel.h"
 #include "newscrepts/MainMenu/UI_Manager.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/RewardDelivery.h"
 #include "newscrepts/SoundManager.h"
 #include "newscrepts/TileUI.h"
 #include "platform/AudioSource.h"
@@ -65,6 +66,7 @@ class MenuSession : public ::testing::Test {
       w.create("Res_Manager").add<Res_Manager>(LevelFileLoader(4, 12))._modeLvlAssets =
           content::read_level_files(dir);
       w.create("Ads_Manager").add<Ads_Manager>();
+      RewardDelivery::Connect();
       content::build_shared_panels(w);
       // The music holder, with a second of silence on a loop for its music.
       engine::Entity& holder = w.create("SoundManager");

@@ -2,11 +2,11 @@
 #include <map>
 #include <vector>
 
-#include "content/board/Advice.h"
+#include "components/board/Advice.h"
 #include "rules/Board.h"
 #include "rules/Solver.h"
 
-namespace content {
+namespace components {
 
 // Answers hints from the solver, remembering what it has proven about the boards of one
 // level: a player goes back and forth over the same few boards, and a hint followed is the
@@ -34,4 +34,4 @@ class Adviser {
   std::map<std::vector<rules::Column>, bool> winnable_;
 };
 
-}  // namespace content
+}  // namespace components

@@ -4,7 +4,7 @@
 
 #include "platform/Script.h"
 
-namespace content {
+namespace components {
 
 // Adds the board's commands to a play script. Bottles are counted from 0, in the board's
 // order (the layout, then the extra bottle), as `board` lists them.
@@ -23,4 +23,4 @@ void add_board_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
 // [[3,2],[1,1]],"lifted":false},...]}, bands bottom first as [colour id, height].
 std::string board_json();
 
-}  // namespace content
+}  // namespace components

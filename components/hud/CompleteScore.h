@@ -8,7 +8,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 
-namespace content {
+namespace components {
 
 // Puts what the win earned on the completion panel as soon as it shows: the stars, the
 // pours against par, and the level's best with "New best!" when this win beat it. It sits on
@@ -37,4 +37,4 @@ class CompleteScore : public engine::Component {
   bool filled_ = false;
 };
 
-}  // namespace content
+}  // namespace components

@@ -4,7 +4,7 @@
 
 #include "platform/Component.h"
 
-namespace content {
+namespace components {
 
 // Points the board's camera at the bottles in play and zooms it so that they use the screen:
 // across the width with a margin in a tall window, over the height left between the
@@ -34,4 +34,4 @@ class BoardFrame : public engine::Component {
   void Frame();
 };
 
-}  // namespace content
+}  // namespace components

@@ -1,11 +1,11 @@
-#include "content/hud/CompleteScore.h"
+#include "components/hud/CompleteScore.h"
 
 #include <string>
 
-#include "content/hud/MovesLabel.h"
+#include "components/hud/MovesLabel.h"
 #include "newscrepts/Level_Manager.h"
 
-namespace content {
+namespace components {
 namespace {
 
 std::string Count(int n, const std::string& word) {
@@ -41,4 +41,4 @@ void CompleteScore::Fill() {
   filled_ = true;
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,8 +1,8 @@
-#include "content/menu/MusicToggle.h"
+#include "components/menu/MusicToggle.h"
 
 #include "newscrepts/PlayerSettings.h"
 
-namespace content {
+namespace components {
 
 bool MusicToggle::playing() { return PlayerSettings::Get("music") == "on"; }
 
@@ -21,4 +21,4 @@ void MusicToggle::show() {
   if (icon) icon->texture = playing() ? "icon_music" : "icon_music_off";
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,10 +1,10 @@
-#include "content/ui/Toast.h"
+#include "components/ui/Toast.h"
 
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 
 void Toast::Say(engine::World& world, const std::string& text) {
   const engine::Ref<engine::Entity> holder = world.find(kName);
@@ -28,4 +28,4 @@ void Toast::on_frame() {
   if (left_ <= 0 && face) face->set_active(false);
 }
 
-}  // namespace content
+}  // namespace components

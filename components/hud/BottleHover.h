@@ -3,7 +3,7 @@
 #include "platform/Ref.h"
 #include "platform/SpriteRenderer.h"
 
-namespace content {
+namespace components {
 
 // A soft light behind the bottle under the mouse pointer, so a desktop player sees which
 // bottle a click will take. Nothing shows over a button or while a panel covers the board.
@@ -16,4 +16,4 @@ class BottleHover : public engine::Component {
   void on_frame() override;
 };
 
-}  // namespace content
+}  // namespace components

@@ -1,7 +1,7 @@
 #pragma once
 #include "rules/Move.h"
 
-namespace content {
+namespace components {
 
 // What the hint can say about a board.
 struct Advice {
@@ -23,4 +23,4 @@ struct Advice {
   friend bool operator==(const Advice&, const Advice&) = default;
 };
 
-}  // namespace content
+}  // namespace components

@@ -1,9 +1,9 @@
-#include "content/hud/KeyTable.h"
+#include "components/hud/KeyTable.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace content {
+namespace components {
 namespace {
 
 // The rows of digits and of letters under them, left to right, so that a player's fingers
@@ -117,4 +117,4 @@ std::string action_words(const KeyBinding& row) {
   return {};
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,4 +1,4 @@
-#include "content/menu/ContinueOffer.h"
+#include "components/menu/ContinueOffer.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "newscrepts/GameManager.h"
 #include "platform/Entity.h"
 
-namespace content {
+namespace components {
 
 void ContinueOffer::on_start() {
   const std::optional<LoadGameData> target = ContinuePoint::Target();
@@ -25,4 +25,4 @@ void ContinueOffer::Continue() {
     GameManager::LoadGame(*target, true, 2);
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,4 +1,4 @@
-#include "content/board/BoardFrame.h"
+#include "components/board/BoardFrame.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,7 +9,7 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 
 void BoardFrame::Frame() {
   const engine::Ref<Level_Manager> board = entity().get<Level_Manager>();
@@ -65,4 +65,4 @@ void BoardFrame::Frame() {
   eye.transform().set_position(at);
 }
 
-}  // namespace content
+}  // namespace components

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "content/board/Advice.h"
-#include "content/board/Adviser.h"
+#include "components/board/Advice.h"
+#include "components/board/Adviser.h"
 #include "rules/Board.h"
 
 // A browser build without threads answers on the spot; shipped boards answer within a frame.
@@ -19,7 +19,7 @@
 #include <thread>
 #endif
 
-namespace content {
+namespace components {
 
 // Runs the adviser on a thread of its own, so that a long search never holds up a frame.
 // It works on the newest question only: asking again gives up the search under way.
@@ -60,4 +60,4 @@ class AdviceWorker {
 #endif
 };
 
-}  // namespace content
+}  // namespace components

@@ -1,4 +1,4 @@
-#include "content/scenes/BoardScriptCommands.h"
+#include "components/scripts/BoardScriptCommands.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,7 +15,7 @@
 #include "platform/Input.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 namespace {
 
 using engine::ScriptFailure;
@@ -173,4 +173,4 @@ void add_board_commands(engine::ScriptGrammar& grammar, std::function<void(int)>
   });
 }
 
-}  // namespace content
+}  // namespace components

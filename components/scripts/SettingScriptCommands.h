@@ -3,7 +3,7 @@
 
 #include "platform/Script.h"
 
-namespace content {
+namespace components {
 
 // Adds the play-script commands for settings and the keyboard:
 //   setting NAME VALUE   sets a player setting as the settings panel does (the names and
@@ -15,4 +15,4 @@ namespace content {
 // `step_frames(n)` advances the game by n frames.
 void add_setting_commands(engine::ScriptGrammar& grammar, std::function<void(int)> step_frames);
 
-}  // namespace content
+}  // namespace components

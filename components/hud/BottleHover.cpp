@@ -1,4 +1,4 @@
-#include "content/hud/BottleHover.h"
+#include "components/hud/BottleHover.h"
 
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/Level_Manager.h"
@@ -9,7 +9,7 @@
 #include "platform/PointQuery.h"
 #include "platform/UiSystem.h"
 
-namespace content {
+namespace components {
 namespace {
 
 constexpr float kStrength = 0.5f;
@@ -43,4 +43,4 @@ void BottleHover::on_frame() {
   glow->set_color({1, 1, 1, kStrength});
 }
 
-}  // namespace content
+}  // namespace components

@@ -3,7 +3,7 @@
 #include "platform/Ref.h"
 #include "platform/UiText.h"
 
-namespace content {
+namespace components {
 
 // The front screen's way straight back into play: offered only while there is a level to
 // continue, with that level's mode and number under it. It sits on the control's holder,
@@ -19,4 +19,4 @@ class ContinueOffer : public engine::Component {
   void on_start() override;
 };
 
-}  // namespace content
+}  // namespace components

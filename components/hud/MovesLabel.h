@@ -6,7 +6,7 @@
 #include "platform/Ref.h"
 #include "platform/UiText.h"
 
-namespace content {
+namespace components {
 
 // Keeps the pours of this attempt on the heads-up display, with the level's par when its
 // file gives one.
@@ -25,4 +25,4 @@ class MovesLabel : public engine::Component {
   void Refresh();
 };
 
-}  // namespace content
+}  // namespace components

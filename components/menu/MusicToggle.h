@@ -4,7 +4,7 @@
 #include "platform/UiClickReceiver.h"
 #include "platform/UiImage.h"
 
-namespace content {
+namespace components {
 
 // A music switch on its button: a click stops the music when it plays and starts it otherwise
 // (through the menu's ButtonsManager where there is one, else through the music holder
@@ -25,4 +25,4 @@ class MusicToggle : public engine::UiClickReceiver {
   void show();
 };
 
-}  // namespace content
+}  // namespace components

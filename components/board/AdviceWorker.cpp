@@ -1,8 +1,8 @@
-#include "content/board/AdviceWorker.h"
+#include "components/board/AdviceWorker.h"
 
 #include <utility>
 
-namespace content {
+namespace components {
 namespace {
 
 rules::SolverOptions with_cancel(const std::atomic<bool>& cancel) {
@@ -77,4 +77,4 @@ void AdviceWorker::run(std::stop_token stop) {
 
 #endif
 
-}  // namespace content
+}  // namespace components

@@ -1,12 +1,12 @@
-#include "content/hud/SettingScriptCommands.h"
+#include "components/scripts/SettingScriptCommands.h"
 
 #include <string>
 
-#include "content/hud/KeyTable.h"
+#include "components/hud/KeyTable.h"
 #include "newscrepts/PlayerSettings.h"
 #include "platform/Input.h"
 
-namespace content {
+namespace components {
 namespace {
 
 using engine::ScriptFailure;
@@ -54,4 +54,4 @@ void add_setting_commands(engine::ScriptGrammar& grammar, std::function<void(int
                  [step_frames](const ScriptLine& l) { press_key(l, step_frames); });
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,8 +1,8 @@
-#include "content/board/Adviser.h"
+#include "components/board/Adviser.h"
 
 #include <cassert>
 
-namespace content {
+namespace components {
 
 Adviser::Adviser(rules::SolverOptions options) : options_(options) {}
 
@@ -55,4 +55,4 @@ Advice Adviser::advise(const rules::Board& now, const std::vector<rules::Board>&
   return {Advice::Kind::DeadEnd, {}, -1};
 }
 
-}  // namespace content
+}  // namespace components

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace content {
+namespace components {
 
 // What a key does on the desktop.
 enum class KeyAction {
@@ -48,4 +48,4 @@ std::string key_label(const KeyBinding& row);
 // What a row does, in the help card's words: "Bottle 11", "Undo".
 std::string action_words(const KeyBinding& row);
 
-}  // namespace content
+}  // namespace components

@@ -4,7 +4,7 @@ namespace engine {
 class World;
 }
 
-namespace content {
+namespace components {
 
 // What a rewarded button says when no video is ready, instead of seeming to do nothing.
 inline constexpr const char* kNoVideoText = "No video available right now";
@@ -14,4 +14,4 @@ inline constexpr const char* kNoVideoText = "No video available right now";
 // loads the next one.
 void say_when_no_video(engine::World& world);
 
-}  // namespace content
+}  // namespace components

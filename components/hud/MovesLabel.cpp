@@ -1,8 +1,8 @@
-#include "content/hud/MovesLabel.h"
+#include "components/hud/MovesLabel.h"
 
 #include "newscrepts/Level_Manager.h"
 
-namespace content {
+namespace components {
 
 std::string MovesLabel::TextFor(int moves, std::optional<int> par) {
   std::string words = "Moves " + std::to_string(moves);
@@ -19,4 +19,4 @@ void MovesLabel::Refresh() {
   if (words != text->text) text->text = std::move(words);
 }
 
-}  // namespace content
+}  // namespace components

@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-namespace content {
+namespace components {
 
 // A short line of words shown over the scene for a moment, then gone: news that asks nothing
 // of the player. It sits on the always-active entity "Toast"; its face is a child that is
@@ -37,4 +37,4 @@ class Toast : public engine::Component {
   float left_ = 0;
 };
 
-}  // namespace content
+}  // namespace components
