@@ -6,10 +6,10 @@
 
 #include "advertising/AdScriptCommands.h"
 #include "app/setup/ObjectScriptCommands.h"
-#include "content/art/ArtCatalogue.h"
-#include "content/hud/HudScriptCommands.h"
-#include "components/scripts/SettingScriptCommands.h"
 #include "components/scripts/BoardScriptCommands.h"
+#include "components/scripts/HudScriptCommands.h"
+#include "components/scripts/SettingScriptCommands.h"
+#include "content/art/ArtCatalogue.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
@@ -159,7 +159,7 @@ void GameSession::add_script_commands(engine::ScriptGrammar& grammar, engine::He
   add_object_commands(grammar, app);
   components::add_board_commands(grammar, [&app](int n) { app.step_frames(n); });
   define_ad_commands(grammar, [&app](int n) { app.step_frames(n); });
-  content::add_hud_commands(grammar);
+  components::add_hud_commands(grammar);
   components::add_setting_commands(grammar, [&app](int n) { app.step_frames(n); });
 }
 

@@ -13,8 +13,9 @@ class World;
 namespace components {
 
 // A short line of words shown over the scene for a moment, then gone: news that asks nothing
-// of the player. It sits on the always-active entity "Toast"; its face is a child that is
-// shown only while there is something to say.
+// of the player. The scene's general toast sits on the always-active entity "Toast"; its face
+// is a child that is shown only while there is something to say. Other toasts (the hint's)
+// sit on an always-active entity of their own and are shown through Show.
 class Toast : public engine::Component {
  public:
   static constexpr const char* kName = "Toast";
@@ -27,13 +28,14 @@ class Toast : public engine::Component {
   // Shows `text` on the toast of `world`; a toast already showing takes the new words and
   // starts its time again. Logs an error when the scene has no toast.
   static void Say(engine::World& world, const std::string& text);
+  // Shows `text` on this toast, for `seconds` from now.
+  void Show(const std::string& text);
+  bool Showing() const { return face && face->active_self(); }
 
  protected:
   void on_frame() override;
 
  private:
-  void Show(const std::string& text);
-
   float left_ = 0;
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "components/hud/CompleteScore.h"
-#include "content/hud/HudLook.h"
 #include "components/hud/NoVideoNotice.h"
+#include "content/hud/HudLook.h"
 #include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
 #include "platform/UiImage.h"

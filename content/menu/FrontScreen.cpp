@@ -4,12 +4,12 @@
 #include <string>
 
 #include "components/menu/CardDots.h"
+#include "components/menu/ContinueOffer.h"
+#include "components/menu/MusicToggle.h"
+#include "components/menu/WideLayout.h"
 #include "content/Palette.h"
 #include "content/art/BottleGeometry.h"
-#include "components/menu/ContinueOffer.h"
 #include "content/menu/MenuLook.h"
-#include "components/menu/MusicToggle.h"
-#include "content/menu/WideLayout.h"
 #include "content/panels/SettingsPanel.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Button_Sound.h"
@@ -239,7 +239,7 @@ MainMenu::MMenuPanel& build_front_screen(engine::Entity& canvas, ButtonsManager&
   auto& front = screen.add<MainMenu::MMenuPanel>();
   engine::Entity& top = widget(screen, "MenuTop", {0.5f, 0}, {0, 0}, kTopHalf);
   engine::Entity& bottom = widget(screen, "MenuBottom", {0.5f, 1}, {0, 0}, kBottomHalf);
-  auto& layout = screen.add<WideLayout>();
+  auto& layout = screen.add<components::WideLayout>();
   layout.canvas = canvas.get<engine::UiCanvas>();
   layout.top = top.get<engine::UiRect>();
   layout.bottom = bottom.get<engine::UiRect>();

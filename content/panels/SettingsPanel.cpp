@@ -3,8 +3,8 @@
 #include <string>
 
 #include "components/hud/KeyTable.h"
-#include "content/menu/MenuLook.h"
 #include "components/menu/MusicToggle.h"
+#include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
 #include "content/panels/SettingSwitch.h"
 #include "content/scenes/GameAssets.h"
@@ -20,11 +20,11 @@ namespace content {
 namespace {
 
 using namespace menu_look;
-using components::KeyAction;
-using components::MusicToggle;
 using components::action_words;
 using components::key_label;
 using components::key_table;
+using components::KeyAction;
+using components::MusicToggle;
 
 constexpr float kFirstRow = 250;
 constexpr float kRowStep = 190;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "content/art/UiColors.h"
 #include "components/board/BoardFrame.h"
+#include "content/art/UiColors.h"
 #include "content/hud/GameHud.h"
 #include "content/menu/SceneBackground.h"
 #include "content/scenes/BoardLook.h"

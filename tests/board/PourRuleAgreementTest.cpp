@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "components/board/BoardConverter.h"
 #include "content/Palette.h"
-#include "content/board/BoardConverter.h"
 #include "content/scenes/BoardLook.h"
 #include "newscrepts/PourDecision.h"
 #include "rules/Board.h"
@@ -28,7 +28,7 @@ namespace {
 using board_test::BoardSession;
 using board_test::random_board;
 using board_test::random_move;
-using content::BoardConverter;
+using components::BoardConverter;
 
 constexpr int kCapacity = content::BoardLook::kCapacity;
 // Larger frames than a phone's keep many pours quick; every stage still takes frames.
@@ -62,7 +62,7 @@ TEST(PourRuleAgreement, RandomPoursTappedInTheGameEndWhereTheRulesSay) {
     std::mt19937 rng(seed);
     rules::Board expected = random_board(rng);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + rules::describe(expected));
-    s.start_level(BoardConverter::ToLevel(expected, {}));
+    s.start_level(BoardConverter::ToLevel(expected, {}, Palette::Count()));
     ASSERT_EQ(read(s), expected) << "the board laid out reads back as another";
 
     const auto playing = [&s] { return s.board().CurrentState() == Level_Manager::State::Playing; };
@@ -110,7 +110,7 @@ TEST(PourRuleAgreement, RandomPoursTappedInTheGameEndWhereTheRulesSay) {
 TEST(PourRuleAgreement, TheExtraBottlesColumnIsLaidOutAndReadBackWhenItIsPlaced) {
   const rules::Board board({{1, 2}, {2, 2, 2}, {}}, kCapacity);
   BoardSession s(board_test::Units{{}, {}}, kQuick);
-  s.start_level(BoardConverter::ToLevel(board, {1, 1, 1}, 7));
+  s.start_level(BoardConverter::ToLevel(board, {1, 1, 1}, Palette::Count(), 7));
   EXPECT_EQ(s.board().Level().no, 7);
   EXPECT_EQ(read(s), board);
   s.board().addbottle();
@@ -222,7 +222,7 @@ TEST(PourRuleAgreement, ALevelTheGameCannotLayOutIsRefusedNamingTheFault) {
   };
   for (const Case& c : cases) {
     try {
-      BoardConverter::ToLevel(c.board, c.extra);
+      BoardConverter::ToLevel(c.board, c.extra, Palette::Count());
       ADD_FAILURE() << "no error for " << c.names;
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();

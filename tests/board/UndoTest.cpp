@@ -8,7 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "content/board/BoardConverter.h"
+#include "components/board/BoardConverter.h"
+#include "content/Palette.h"
 #include "tests/board/BoardSession.h"
 #include "tests/board/RandomBoard.h"
 
@@ -211,7 +212,7 @@ TEST(Undo, RandomPoursAndUndosReturnToTheExactStart) {
     std::mt19937 rng(seed);
     const rules::Board board = board_test::random_board(rng);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + rules::describe(board));
-    s.start_level(content::BoardConverter::ToLevel(board, {}));
+    s.start_level(components::BoardConverter::ToLevel(board, {}, Palette::Count()));
     // Every other board starts with heights between whole units.
     if (seed % 2 == 0)
       for (const auto& holder : s.board().Holders())
@@ -226,7 +227,7 @@ TEST(Undo, RandomPoursAndUndosReturnToTheExactStart) {
         ASSERT_EQ(bits(s), seen.back()) << "step " << step << ": undo";
         continue;
       }
-      const auto reading = content::BoardConverter::FromGame(s.board());
+      const auto reading = components::BoardConverter::FromGame(s.board());
       const rules::Move m = reading ? board_test::random_move(rng, *reading)
                                     : rules::Move{board_test::pick(rng, 0, board.size() - 1),
                                                   board_test::pick(rng, 0, board.size() - 1)};

@@ -4,8 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "content/board/BoardConverter.h"
-#include "content/hud/HintGiver.h"
+#include "components/board/BoardConverter.h"
+#include "components/hud/HintGiver.h"
+#include "content/Palette.h"
 #include "newscrepts/GameManager.h"
 #include "newscrepts/PlayerSettings.h"
 #include "platform/UiButton.h"
@@ -13,14 +14,15 @@
 
 namespace {
 
-using content::HintGiver;
+using components::HintGiver;
 using hud_test::HudSession;
 
 // Full bottles and an empty one; pouring bottle 1 into 3 leaves no win, and then pouring 0
 // into 1 leaves none either.
 void play_dead_end_level(HudSession& s) {
   const rules::Board start({{2, 2, 1, 3}, {2, 3, 3, 2}, {1, 1, 1, 3}, {}}, 4);
-  GameManager::LoadGame({GameMode::Easy, content::BoardConverter::ToLevel(start, {})}, false, 2);
+  GameManager::LoadGame(
+      {GameMode::Easy, components::BoardConverter::ToLevel(start, {}, Palette::Count())}, false, 2);
   s.h().frames(2);
 }
 

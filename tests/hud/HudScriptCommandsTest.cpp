@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/hud/HudScriptCommands.h"
+#include "components/scripts/HudScriptCommands.h"
 #include "newscrepts/Res_Manager.h"
 #include "platform/Script.h"
 #include "tests/hud/HudSession.h"
@@ -9,7 +9,7 @@ namespace {
 
 class HudCommands : public ::testing::Test {
  protected:
-  HudCommands() { content::add_hud_commands(grammar); }
+  HudCommands() { components::add_hud_commands(grammar); }
   // Runs one script line; the text of its failure, or "" when it held.
   std::string run(const std::string& line) { return hud_test::run_script(grammar, line); }
 

@@ -4,7 +4,7 @@
 #include "platform/UiCanvas.h"
 #include "platform/UiRect.h"
 
-namespace content {
+namespace components {
 
 // Fits the front screen to the window's shape. In portrait its two halves stack: `top` at
 // the top edge and `bottom` at the bottom edge, so a taller phone leaves its spare room
@@ -23,4 +23,4 @@ class WideLayout : public engine::Component {
   void fit();
 };
 
-}  // namespace content
+}  // namespace components

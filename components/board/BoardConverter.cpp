@@ -1,19 +1,17 @@
-#include "content/board/BoardConverter.h"
+#include "components/board/BoardConverter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "content/Palette.h"
-#include "content/scenes/BoardLook.h"
 #include "newscrepts/Bottle_Holder.h"
 #include "newscrepts/PourDecision.h"
 #include "platform/Quat.h"
 #include "platform/Transform.h"
 #include "platform/Vec2.h"
 
-namespace content {
+namespace components {
 namespace {
 
 // Settled heights are rounded exactly; anything further off is a pour under way.
@@ -94,11 +92,12 @@ std::optional<rules::Board> BoardConverter::FromGame(const Level_Manager& board)
   return rules::Board(std::move(columns), capacity);
 }
 
-Level BoardConverter::ToLevel(const rules::Board& board, const rules::Column& extra,
+Level BoardConverter::ToLevel(const rules::Board& board, const rules::Column& extra, int colours,
                               std::int32_t no) {
-  if (board.capacity() != BoardLook::kCapacity)
+  if (board.capacity() != rules::Board::kDefaultCapacity)
     throw std::invalid_argument("the board's bottles hold " + std::to_string(board.capacity()) +
-                                " units; the game's hold " + std::to_string(BoardLook::kCapacity));
+                                " units; the game's hold " +
+                                std::to_string(rules::Board::kDefaultCapacity));
   std::vector<rules::Column> all = board.columns();
   all.push_back(extra);
   std::vector<LevelColumn> map;
@@ -108,13 +107,13 @@ Level BoardConverter::ToLevel(const rules::Board& board, const rules::Column& ex
           ColumnName(k, all.size()) + " holds " + std::to_string(all[k].size()) +
           " units, more than the capacity " + std::to_string(board.capacity()));
     for (const int id : all[k])
-      if (id < 0 || id >= Palette::Count())
+      if (id < 0 || id >= colours)
         throw std::invalid_argument(ColumnName(k, all.size()) + " holds the colour id " +
                                     std::to_string(id) + ", outside the palette of " +
-                                    std::to_string(Palette::Count()));
+                                    std::to_string(colours));
     map.emplace_back(std::vector<std::int32_t>(all[k].begin(), all[k].end()));
   }
   return Level(no, std::move(map));
 }
 
-}  // namespace content
+}  // namespace components

@@ -2,7 +2,7 @@
 #include "components/hud/KeyTable.h"
 #include "platform/Component.h"
 
-namespace content {
+namespace components {
 
 // Plays the game from the keyboard by the key table: one component for every scene, on the
 // shared panels' holder, so that Escape backs out of whatever is on top (the key card, the
@@ -11,10 +11,10 @@ namespace content {
 class KeyboardShortcuts : public engine::Component {
  public:
   // Does what `row` says in the current scene, as if its key had been pressed.
-  static void Press(const components::KeyBinding& row);
+  static void Press(const KeyBinding& row);
 
  protected:
   void on_frame() override;
 };
 
-}  // namespace content
+}  // namespace components

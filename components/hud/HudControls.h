@@ -1,10 +1,11 @@
 #pragma once
+#include "components/hud/HudMetrics.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
 
-namespace content {
+namespace components {
 
 // Keeps the heads-up display in step with the board and the window. Undo is offered only
 // while there is a pour to take back, redo while there is one to pour again, the hint while
@@ -19,7 +20,8 @@ class HudControls : public engine::Component {
   engine::Ref<engine::UiButton> redo;
   engine::Ref<engine::UiButton> hint;
   engine::Ref<engine::UiButton> extraBottle;
-  // Bars that span the canvas less `hud_look::kEdge` on either side.
+  HudMetrics metrics;
+  // Bars that span the canvas less `metrics.edge` on either side.
   engine::Ref<engine::UiRect> topBar;
   engine::Ref<engine::UiRect> bottomBar;
   engine::Ref<engine::UiRect> tutorial;
@@ -38,4 +40,4 @@ class HudControls : public engine::Component {
   void Fit(float canvasWidth, float canvasHeight);
 };
 
-}  // namespace content
+}  // namespace components

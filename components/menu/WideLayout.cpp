@@ -1,11 +1,11 @@
-#include "content/menu/WideLayout.h"
+#include "components/menu/WideLayout.h"
 
 #include <algorithm>
 
-#include "content/menu/MenuLook.h"
+#include "components/menu/WideWindow.h"
 #include "platform/Entity.h"
 
-namespace content {
+namespace components {
 namespace {
 
 void put(engine::UiRect& rect, engine::Vec2 anchor, engine::Vec2 pivot, float scale) {
@@ -20,7 +20,7 @@ void put(engine::UiRect& rect, engine::Vec2 anchor, engine::Vec2 pivot, float sc
 void WideLayout::fit() {
   if (!canvas || !top || !bottom) return;
   const engine::Vec2 room = canvas->size();
-  if (!menu_look::wide(room)) {
+  if (!wide(room)) {
     put(*top, {0.5f, 0}, {0.5f, 0}, 1);
     put(*bottom, {0.5f, 1}, {0.5f, 1}, 1);
     return;
@@ -33,4 +33,4 @@ void WideLayout::fit() {
   put(*bottom, {0.73f, 1}, {0.5f, 1}, grow);
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,6 +1,6 @@
-#include "content/hud/KeyboardShortcuts.h"
+#include "components/hud/KeyboardShortcuts.h"
 
-#include "content/hud/HintGiver.h"
+#include "components/hud/HintGiver.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Game_Panel.h"
 #include "newscrepts/Lev_CompletePanel.h"
@@ -15,7 +15,7 @@
 #include "platform/Input.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 namespace {
 
 using engine::Input;
@@ -104,43 +104,43 @@ void mute() {
 
 }  // namespace
 
-void KeyboardShortcuts::Press(const components::KeyBinding& row) {
+void KeyboardShortcuts::Press(const KeyBinding& row) {
   switch (row.action) {
-    case components::KeyAction::PickBottle:
+    case KeyAction::PickBottle:
       pick(row.bottle);
       return;
-    case components::KeyAction::Undo:
+    case KeyAction::Undo:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->OnClickUndo();
       return;
-    case components::KeyAction::Redo:
+    case KeyAction::Redo:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->OnClickRedo();
       return;
-    case components::KeyAction::Hint:
+    case KeyAction::Hint:
       if (const Ref<engine::Entity> canvas = engine::World::current().find("Canvas");
           canvas && board_in_view())
         if (const Ref<HintGiver> hints = canvas->get<HintGiver>()) hints->RequestHint();
       return;
-    case components::KeyAction::Restart:
+    case KeyAction::Restart:
       if (const Ref<Game_Panel> game = hud(); game && board_in_view()) game->Restart();
       return;
-    case components::KeyAction::Back:
+    case KeyAction::Back:
       back();
       return;
-    case components::KeyAction::Confirm:
+    case KeyAction::Confirm:
       confirm();
       return;
-    case components::KeyAction::Mute:
+    case KeyAction::Mute:
       mute();
       return;
   }
 }
 
 void KeyboardShortcuts::on_frame() {
-  const components::KeyPress held{"", Input::key_held("Left Ctrl") || Input::key_held("Right Ctrl"),
+  const KeyPress held{"", Input::key_held("Left Ctrl") || Input::key_held("Right Ctrl"),
                       Input::key_held("Left Shift") || Input::key_held("Right Shift")};
-  for (const components::KeyBinding& row : components::key_table())
+  for (const KeyBinding& row : key_table())
     if (row.ctrl == held.ctrl && row.shift == held.shift && Input::key_went_down(row.key))
       Press(row);
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,18 +1,18 @@
-#include "content/menu/WideGrid.h"
+#include "components/menu/WideGrid.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/menu/MenuLook.h"
+#include "components/menu/WideWindow.h"
 
-namespace content {
+namespace components {
 
 void WideGrid::fit() {
   if (!canvas || !card || !grid) return;
   const engine::Vec2 room = canvas->size();
   const float step = grid->cell.x + grid->spacing.x;
   int columns = fewest;
-  if (menu_look::wide(room))
+  if (wide(room))
     columns =
         std::clamp(static_cast<int>(std::floor((room.x * 0.8f - frame + grid->spacing.x) / step)),
                    fewest, most);
@@ -20,4 +20,4 @@ void WideGrid::fit() {
   card->size.x = step * static_cast<float>(columns) - grid->spacing.x + frame;
 }
 
-}  // namespace content
+}  // namespace components

@@ -1,13 +1,12 @@
-#include "content/hud/HudControls.h"
+#include "components/hud/HudControls.h"
 
 #include <algorithm>
 
-#include "content/hud/HudLook.h"
 #include "newscrepts/Level_Manager.h"
 #include "platform/Entity.h"
 #include "platform/UiCanvas.h"
 
-namespace content {
+namespace components {
 
 void HudControls::Refresh() {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
@@ -25,9 +24,6 @@ void HudControls::Refresh() {
 }
 
 void HudControls::Fit(float canvasWidth, float canvasHeight) {
-  using hud_look::kBannerRoom;
-  using hud_look::kBarHeight;
-  using hud_look::kEdge;
   const float s = canvasWidth > canvasHeight ? landscapeScale : 1.0f;
   // A bar grows about its middle edge; it spans 1/s of the canvas so that it still reaches
   // from one side margin to the other once scaled.
@@ -36,20 +32,20 @@ void HudControls::Fit(float canvasWidth, float canvasHeight) {
     bar->transform().set_local_scale({s, s, 1});
     bar->anchor_min.x = 0.5f - 0.5f / s;
     bar->anchor_max.x = 0.5f + 0.5f / s;
-    bar->size.x = -2 * kEdge / s;
+    bar->size.x = -2 * metrics.edge / s;
   }
-  if (bottomBar) bottomBar->position.y = -(kEdge + kBannerRoom);
+  if (bottomBar) bottomBar->position.y = -(metrics.edge + metrics.bannerRoom);
   if (!tutorial) return;
   tutorial->transform().set_local_scale({s, s, 1});
   const float room = canvasWidth / s - bottomButtonsWidth;
   if (room >= tutorialWidth) {
     // On one line if the room allows it.
     tutorial->size.x = std::min(room, 2 * tutorialWidth);
-    tutorial->position = {0, -(kEdge + kBannerRoom)};
+    tutorial->position = {0, -(metrics.edge + metrics.bannerRoom)};
   } else {
     tutorial->size.x = tutorialWidth;
-    tutorial->position = {0, -(2 * kEdge + kBarHeight * s + kBannerRoom)};
+    tutorial->position = {0, -(2 * metrics.edge + metrics.barHeight * s + metrics.bannerRoom)};
   }
 }
 
-}  // namespace content
+}  // namespace components

@@ -7,7 +7,7 @@
 #include "newscrepts/Level_Manager.h"
 #include "rules/Board.h"
 
-namespace content {
+namespace components {
 
 // Moves a board between the game scene and the rules layer: the bottles on the board, read
 // only while everything stands still, as a rules::Board, and a rules::Board back as a level
@@ -24,8 +24,9 @@ class BoardConverter {
   static std::vector<rules::Board> UndoBoards(const Level_Manager& board, const rules::Board& now);
   // Level `no` with the columns of `board` and `extra` as the extra bottle's content. Throws
   // std::invalid_argument when the game cannot lay it out: a capacity other than its
-  // bottles', a column fuller than that, or a colour id outside the palette.
-  static Level ToLevel(const rules::Board& board, const rules::Column& extra, std::int32_t no = 1);
+  // bottles', a column fuller than that, or a colour id outside a palette of `colours`.
+  static Level ToLevel(const rules::Board& board, const rules::Column& extra, int colours,
+                       std::int32_t no = 1);
 };
 
-}  // namespace content
+}  // namespace components

@@ -1,4 +1,4 @@
-#include "content/hud/HudScriptCommands.h"
+#include "components/scripts/HudScriptCommands.h"
 
 #include <cstdio>
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "base/JsonTree.h"
 #include "components/hud/CompleteScore.h"
-#include "content/hud/HintGiver.h"
+#include "components/hud/HintGiver.h"
 #include "newscrepts/BestResults.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/GameMode.h"
@@ -19,7 +19,7 @@
 #include "platform/UiText.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 namespace {
 
 using engine::ScriptFailure;
@@ -86,21 +86,21 @@ void hint(const ScriptLine&) {
   const engine::Ref<engine::Entity> canvas = engine::World::current().find_any("Canvas");
   const engine::Ref<HintGiver> giver = canvas ? canvas->get<HintGiver>() : nullptr;
   if (!giver) throw ScriptFailure("no game scene is showing; start a level first");
-  const std::optional<components::Advice> advice = giver->HintNow();
+  const std::optional<Advice> advice = giver->HintNow();
   if (!advice) throw ScriptFailure("the bottles are still moving; wait before asking for a hint");
   nlohmann::ordered_json line;
   switch (advice->kind) {
-    case components::Advice::Kind::Pour:
+    case Advice::Kind::Pour:
       line["hint"] = {{"from", advice->pour.from}, {"to", advice->pour.to}};
       break;
-    case components::Advice::Kind::DeadEnd:
+    case Advice::Kind::DeadEnd:
       line["hint"] = nullptr;
       line["dead_end"] = true;
       line["undo"] =
           advice->undo < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(advice->undo);
       break;
-    case components::Advice::Kind::Won:
-    case components::Advice::Kind::Unknown:
+    case Advice::Kind::Won:
+    case Advice::Kind::Unknown:
       line["hint"] = nullptr;
       line["dead_end"] = false;
       break;
@@ -126,7 +126,7 @@ void expect_stars(const ScriptLine& line) {
       screens ? screens->levelCompletePanel : engine::Ref<Lev_CompletePanel>{};
   if (!panel || !panel->Showing1())
     throw ScriptFailure("the completion panel is not showing; win a level and wait 3 seconds");
-  const engine::Ref<components::CompleteScore> score = panel->entity().get_in_children<components::CompleteScore>(true);
+  const engine::Ref<CompleteScore> score = panel->entity().get_in_children<CompleteScore>(true);
   if (!score) throw ScriptFailure("the completion panel has no stars to count");
   const int shown = score->Earned();
   if (shown != line.int_arg(0))
@@ -158,4 +158,4 @@ void add_hud_commands(engine::ScriptGrammar& grammar) {
   });
 }
 
-}  // namespace content
+}  // namespace components

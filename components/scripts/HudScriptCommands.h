@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Script.h"
 
-namespace content {
+namespace components {
 
 // Adds the play-script commands that check the game's screens:
 //   expect-text NAME TEXT    the text on the shown object NAME reads TEXT; "\n" in TEXT stands
@@ -16,4 +16,4 @@ namespace content {
 //   expect-resume            the offer to continue a level left part-way is on screen
 void add_hud_commands(engine::ScriptGrammar& grammar);
 
-}  // namespace content
+}  // namespace components

@@ -1,13 +1,11 @@
-#include "content/hud/HintGiver.h"
+#include "components/hud/HintGiver.h"
 
 #include <chrono>
 #include <cmath>
 #include <numbers>
 
-#include "content/board/BoardConverter.h"
-#include "content/hud/HudControls.h"
-#include "content/hud/HudLook.h"
-#include "content/scenes/GameAssets.h"
+#include "components/board/BoardConverter.h"
+#include "components/hud/HudControls.h"
 #include "newscrepts/Level_Manager.h"
 #include "newscrepts/PlayerSettings.h"
 #include "platform/BoxArea.h"
@@ -17,76 +15,46 @@
 #include "platform/UiRect.h"
 #include "platform/World.h"
 
-namespace content {
+namespace components {
 namespace {
 
 // Leaves a few milliseconds of the frame for everything else when the answer is not ready.
 constexpr std::chrono::milliseconds kFrameWait{12};
-constexpr double kToastSeconds = 3.0;
 constexpr float kPulseHertz = 1.2f;
 // The glow spreads a little beyond the bottle it marks.
 constexpr float kGlowSpread = 1.7f;
 constexpr engine::Color kGlowColour = engine::Color::hex(0xfff2a8);
-constexpr engine::Color kNoticeFace = engine::Color::hex(0x0b0f2e, 0.8f);
-constexpr engine::Color kNoticeWords = engine::Color::hex(0xfff4d6);
-constexpr float kNoticeSize = 36;
 constexpr float kMovesRoom = 80;
-
-// A dark rounded panel of `size` with wrapped text, its middle `y` from the point `anchor` picks
-// along the height of `parent`, hidden.
-engine::UiText& notice(engine::Entity& parent, const std::string& name, float anchor, float y,
-                       engine::Vec2 size, engine::Ref<engine::Entity>& shown) {
-  engine::Entity& e = hud_look::widget(parent, name);
-  auto& rect = *e.get<engine::UiRect>();
-  rect.place({0.5f, anchor}, {0, y}, size);
-  rect.pivot = {0.5f, 0.5f};
-  hud_look::panel_face(e, kNoticeFace, 40);
-  engine::Entity& text = hud_look::widget(e, name + "Text");
-  text.get<engine::UiRect>()->stretch(20);
-  auto& words = text.add<engine::UiText>("", kNoticeSize, kNoticeWords);
-  words.wrap = true;
-  e.set_active(false);
-  shown = e.ref();
-  return words;
-}
 
 std::string pours(int n) { return std::to_string(n) + (n == 1 ? " pour" : " pours"); }
 
 }  // namespace
 
-std::string HintGiver::ToastText(const components::Advice& advice) {
-  if (advice.kind == components::Advice::Kind::Unknown)
+std::string HintGiver::ToastText(const Advice& advice) {
+  if (advice.kind == Advice::Kind::Unknown)
     return "Too many ways to try: the hint cannot tell whether this board can still be won";
   if (advice.undo < 0) return "No way to win from here, not even from the first pour";
   return "No way to win from here: undo " + pours(advice.undo);
 }
 
-std::string HintGiver::DeadEndText(const components::Advice& advice) {
+std::string HintGiver::DeadEndText(const Advice& advice) {
   const std::string line = "No moves lead to a win. Undo or restart.";
   if (advice.undo < 0) return line;
   return line + "\nUndo " + pours(advice.undo) + " to reach a board that can be won";
 }
 
-void HintGiver::Build(engine::Entity& hud) {
-  // The toast passes, so it may cover the board for a moment, in the middle where two rows
-  // leave a gap; the banner stays, so it sits clear of the bottles just below the top bar.
-  toastText_ = engine::make_ref(notice(hud, "HintToast", 0.5f, 0, {900, 120}, toast_));
-  bannerText_ =
-      engine::make_ref(notice(hud, "DeadEndBanner", 0, BannerDrop(), {960, 120}, banner_));
-}
-
-float HintGiver::BannerDrop() {
+float HintGiver::BannerDrop(const HudMetrics& metrics) {
   // Clear of the pours and the par, which hang under the top bar and grow with it.
-  return hud_look::kEdge + hud_look::kBarHeight + kMovesRoom + 70;
+  return metrics.edge + metrics.barHeight + kMovesRoom + 70;
 }
 
 void HintGiver::on_start() {
-  worker_ = std::make_unique<components::AdviceWorker>();
-  engine::Entity& glow = world().create("HintMarker");
-  auto& renderer = glow.add<engine::SpriteRenderer>(sprite_of("glow"), kGlowColour);
+  worker_ = std::make_unique<AdviceWorker>();
+  engine::Entity& marker = world().create("HintMarker");
+  auto& renderer = marker.add<engine::SpriteRenderer>(glow, kGlowColour);
   // Behind the glass, in front of the background.
   renderer.set_order_in_layer(-1);
-  glow.set_active(false);
+  marker.set_active(false);
   marker_ = engine::make_ref(renderer);
 }
 
@@ -99,7 +67,7 @@ bool HintGiver::AskIfNew() {
   if (asked_ && *asked_ == *now && askedDepth_ == depth) return true;
   // The board changed: the player has acted on whatever was shown.
   EndPulse();
-  if (banner_) banner_->set_active(false);
+  if (banner) banner->set_active(false);
   known_.reset();
   warn_ = PlayerSettings::IsOn(PlayerSettings::Toggle::DeadEnd);
   std::vector<rules::Board> history = BoardConverter::UndoBoards(*board, *now);
@@ -111,7 +79,7 @@ bool HintGiver::AskIfNew() {
 }
 
 bool HintGiver::Busy() const {
-  return (asked_ && !known_) || target_ || (toast_ && toast_->active_self());
+  return (asked_ && !known_) || target_ || (toast && toast->Showing());
 }
 
 void HintGiver::KeepAwake() {
@@ -135,11 +103,11 @@ void HintGiver::RequestHint() {
   if (known_) Show(*known_);
 }
 
-std::optional<components::Advice> HintGiver::HintNow() {
+std::optional<Advice> HintGiver::HintNow() {
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) return std::nullopt;
   if (board->CurrentState() != Level_Manager::State::Playing)
-    return components::Advice{components::Advice::Kind::Won, {}, -1};
+    return Advice{Advice::Kind::Won, {}, -1};
   board->Attempt().HintTaken();
   if (!AskIfNew()) return std::nullopt;
   while (!known_) known_ = worker_->answer(question_, std::chrono::seconds(1));
@@ -154,7 +122,7 @@ void HintGiver::on_frame() {
   if (board->CurrentState() != Level_Manager::State::Playing) {
     EndPulse();
     hintWanted_ = false;
-    if (banner_) banner_->set_active(false);
+    if (banner) banner->set_active(false);
   } else {
     Pulse();
     if (AskIfNew()) {
@@ -165,48 +133,44 @@ void HintGiver::on_frame() {
       if (known_ && hintWanted_) Show(*known_);
     }
   }
-  if (toast_ && toast_->active_self() && engine::Time::unscaled_now() >= toastUntil_)
-    toast_->set_active(false);
 }
 
-void HintGiver::ShowBanner(const components::Advice& advice) {
-  if (!banner_) return;
+void HintGiver::ShowBanner(const Advice& advice) {
+  if (!banner) return;
   // Below the top bar, which a landscape window draws larger; there the board takes the
   // middle from top to bottom, so the banner goes to the free side under the pause button.
   const engine::Ref<engine::UiCanvas> canvas = entity().get<engine::UiCanvas>();
   const engine::Ref<HudControls> controls = entity().get<HudControls>();
   const bool wide = canvas && canvas->size().x > canvas->size().y;
-  auto& rect = *banner_->get<engine::UiRect>();
+  auto& rect = *banner->get<engine::UiRect>();
   if (wide) {
     const float s = controls ? controls->landscapeScale : 1;
     rect.anchor_min = rect.anchor_max = {0, 0};
-    rect.position = {hud_look::kEdge + rect.size.x * 0.5f,
-                     hud_look::kEdge + hud_look::kBarHeight * s + 30 + rect.size.y * 0.5f};
+    rect.position = {metrics.edge + rect.size.x * 0.5f,
+                     metrics.edge + metrics.barHeight * s + 30 + rect.size.y * 0.5f};
   } else {
     rect.anchor_min = rect.anchor_max = {0.5f, 0};
-    rect.position = {0, BannerDrop()};
+    rect.position = {0, BannerDrop(metrics)};
   }
-  const bool show = warn_ && advice.kind == components::Advice::Kind::DeadEnd;
-  if (show && bannerText_) bannerText_->text = DeadEndText(advice);
-  banner_->set_active(show);
+  const bool show = warn_ && advice.kind == Advice::Kind::DeadEnd;
+  if (show && bannerText) bannerText->text = DeadEndText(advice);
+  banner->set_active(show);
 }
 
-void HintGiver::Show(const components::Advice& advice) {
+void HintGiver::Show(const Advice& advice) {
   hintWanted_ = false;
   const engine::Ref<Level_Manager> board = Level_Manager::Instance();
   if (!board) return;
   switch (advice.kind) {
-    case components::Advice::Kind::Won:
+    case Advice::Kind::Won:
       return;
-    case components::Advice::Kind::DeadEnd:
-    case components::Advice::Kind::Unknown:
-      if (!toast_) return;
-      toastText_->text = ToastText(advice);
-      toast_->set_active(true);
-      toastUntil_ = engine::Time::unscaled_now() + kToastSeconds;
+    case Advice::Kind::DeadEnd:
+    case Advice::Kind::Unknown:
+      if (!toast) return;
+      toast->Show(ToastText(advice));
       KeepAwake();
       return;
-    case components::Advice::Kind::Pour:
+    case Advice::Kind::Pour:
       break;
   }
   const auto& holders = board->Holders();
@@ -252,4 +216,4 @@ void HintGiver::EndPulse() {
   if (marker_) marker_->entity().set_active(false);
 }
 
-}  // namespace content
+}  // namespace components

@@ -5,7 +5,7 @@
 #include "platform/UiGridLayout.h"
 #include "platform/UiRect.h"
 
-namespace content {
+namespace components {
 
 // Widens the level panel's card in a landscape window and gives its grid as many columns as
 // fit (four in portrait, up to `most`). It lives on the canvas, so the grid has its final
@@ -28,4 +28,4 @@ class WideGrid : public engine::Component {
   void fit();
 };
 
-}  // namespace content
+}  // namespace components
