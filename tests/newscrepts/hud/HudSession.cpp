@@ -20,16 +20,14 @@
 #include "platform/Screen.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "tools/LevelWriter.h"
 
 namespace hud_test {
 namespace {
 
 std::string small_level_file() {
-  std::string levels;
-  for (int no = 1; no <= HudSession::kLevels; ++no)
-    levels += (no > 1 ? ", " : "") + std::string(R"({"no": )") + std::to_string(no) +
-              R"(, "map": [{"values": [0, 0, 1]}, {"values": [1]}, {"values": []}]})";
-  return R"({"levels": [)" + levels + "]}";
+  const rules::LevelMap level{{0, 0, 1}, {1}, {}};
+  return tools::LevelWriter::to_json(std::vector<rules::LevelMap>(HudSession::kLevels, level), {});
 }
 
 }  // namespace

@@ -7,21 +7,23 @@
 #include "newscrepts/Res_Manager.h"
 #include "platform/Entity.h"
 #include "tests/support/Harness.h"
+#include "tools/LevelWriter.h"
 
 namespace managers_test {
 
 // One playable level: two colours of four units over four bottles, the last one the extra.
+// Written by hand, so that a test can break its third column ("[99]").
 inline std::string level_json(int no, const std::string& third_column = "[]") {
   return R"({"no": )" + std::to_string(no) +
          R"(, "map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}, {"values": )" +
          third_column + R"(}, {"values": []}]})";
 }
 
-// A level file of `count` good levels.
+// A level file of `count` good levels, each the level of level_json.
 inline std::string level_file(int count) {
-  std::string levels;
-  for (int no = 1; no <= count; ++no) levels += (no > 1 ? ", " : "") + level_json(no);
-  return R"({"levels": [)" + levels + "]}";
+  const rules::LevelMap level{{0, 1, 0, 1}, {1, 0, 1, 0}, {}, {}};
+  return tools::LevelWriter::to_json(
+      std::vector<rules::LevelMap>(static_cast<std::size_t>(count), level), {});
 }
 
 inline void write_file(const std::filesystem::path& path, const std::string& text) {

@@ -26,17 +26,15 @@
 #include "settings/BuildSettings.h"
 #include "tests/advertising/AdFixture.h"
 #include "tests/support/Harness.h"
+#include "tools/LevelWriter.h"
 
 namespace menu_test {
 
 // `count` small playable levels numbered from 1, as a level file.
 inline std::string level_file(int count) {
-  std::string levels;
-  for (int no = 1; no <= count; ++no)
-    levels +=
-        std::string(no > 1 ? ", " : "") + R"({"no": )" + std::to_string(no) +
-        R"(, "map": [{"values": [0, 1, 0, 1]}, {"values": [1, 0, 1, 0]}, {"values": []}, {"values": []}]})";
-  return R"({"levels": [)" + levels + "]}";
+  const rules::LevelMap level{{0, 1, 0, 1}, {1, 0, 1, 0}, {}, {}};
+  return tools::LevelWriter::to_json(
+      std::vector<rules::LevelMap>(static_cast<std::size_t>(count), level), {});
 }
 
 // The screens the menu is checked at: a phone in portrait at two densities, and a landscape
