@@ -100,7 +100,10 @@ TEST(Hint, InADeadEndTheBannerAndTheToastCountTheUndosBack) {
   ASSERT_TRUE(shown_soon(s, "HintToast"));
   EXPECT_EQ(s.text("HintToastText"), "No way to win from here: undo 2 pours");
   EXPECT_FALSE(s.named("HintMarker").active_self());
-  s.h().seconds(4);
+  // Up for three seconds, longer than the general toast's two and a half.
+  s.h().seconds(2.7f);
+  EXPECT_TRUE(s.named("HintToast").active_self());
+  s.h().seconds(1.3f);
   EXPECT_FALSE(s.named("HintToast").active_self());
 
   ASSERT_TRUE(s.click("UndoButton"));
