@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "components/promo/PromotedName.h"
 #include "content/art/PromoArt.h"
-#include "content/promo/PromotedName.h"
 #include "newscrepts/MainMenu/MMenuPanel.h"
 #include "newscrepts/MainMenu/UI_Manager.h"
 #include "newscrepts/SetBool.h"
@@ -144,7 +144,8 @@ TEST(PromotedName, ReadsTheGameFromTheAddress) {
       {"https://store.example.com/apps/---", "Game 2"},
       {"", "Game 2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(content::promoted_name(c.address, 2), c.name) << c.address;
+  for (const Case& c : cases)
+    EXPECT_EQ(components::promoted_name(c.address, 2), c.name) << c.address;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "content/promo/PromotedName.h"
+#include "components/promo/PromotedName.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
-namespace content {
+namespace components {
 namespace {
 
 std::vector<std::string> words_of(std::string_view text) {
@@ -62,4 +62,4 @@ std::string promoted_name(std::string_view address, int number) {
   return name;
 }
 
-}  // namespace content
+}  // namespace components
