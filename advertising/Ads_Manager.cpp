@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "newscrepts/Game/UI_Manager.h"
-#include "newscrepts/Lev_CompletePanel.h"
-#include "newscrepts/Level_Manager.h"
 #include "platform/Entity.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -39,9 +36,6 @@ void Ads_Manager::on_create() {
   if (!instance_) {
     instance_ = engine::make_ref(*this);
     entity().keep_across_scenes();
-    Level_Manager::ShowRewardedAdsHook = [] {
-      if (const auto ads = instance()) ads->ShowRewardedAds();
-    };
   } else if (instance_.get() != this) {
     world().destroy(entity());
   }
@@ -215,28 +209,6 @@ void Ads_Manager::OnAppOpenHidden() {
 }
 
 void Ads_Manager::OnRewardReceived() {
-  // A flag is cleared only once its action has been carried out; a reward that finds no
-  // game screen or no board leaves its action owed to the next one.
-  if (Lev_CompletePanel::checknext) {
-    const engine::Ref<engine::Entity> canvas = world().find("Canvas");
-    if (const auto screen =
-            canvas ? canvas->get<Game::UI_Manager>() : engine::Ref<Game::UI_Manager>{}) {
-      screen->LoadNextLevel();
-      Lev_CompletePanel::checknext = false;
-    } else {
-      engine::Log::info(
-          "The next level stays owed: no \"Canvas\" with the game screen in this scene");
-    }
-  }
-  if (Level_Manager::addbottlecheck) {
-    const engine::Ref<engine::Entity> holder = world().find("LevelManager");
-    if (const auto board = holder ? holder->get<Level_Manager>() : engine::Ref<Level_Manager>{}) {
-      board->addbottle();
-      Level_Manager::addbottlecheck = false;
-    } else {
-      engine::Log::info(
-          "The extra bottle stays owed: no \"LevelManager\" with a board in this scene");
-    }
-  }
+  if (RewardHook) RewardHook(world());
   engine::Log::info("Reward");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class Ads_Manager : public engine::Component {
 
   // Takes the ad units and the key from the build settings.
   Ads_Manager();
+
+  // What an earned reward does for the game, run just before the controller logs the reward.
+  // The screens that ask for rewards own their flags and what the flags stand for, so the game
+  // sets this; the controller only knows when a reward has been earned.
+  static inline std::function<void(engine::World&)> RewardHook;
 
   // The one live controller, or empty.
   static engine::Ref<Ads_Manager> instance() { return instance_; }

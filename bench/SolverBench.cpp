@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "base/JsonTree.h"
-#include "content/board/Adviser.h"
+#include "components/board/Adviser.h"
 #include "rules/Generator.h"
 #include "rules/Solver.h"
 
@@ -281,14 +281,14 @@ void BM_HintOnShippedBoards(benchmark::State& state, const std::string& mode) {
         board.pour(moves[random() % moves.size()]);
       }
       const Clock::time_point start = Clock::now();
-      const content::Advice advice = content::Adviser().advise(board, history);
+      const components::Advice advice = components::Adviser().advise(board, history);
       milliseconds.push_back(
           std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-      if (advice.kind == content::Advice::Kind::Unknown) {
+      if (advice.kind == components::Advice::Kind::Unknown) {
         state.SkipWithError(("no answer: " + rules::describe(board)).c_str());
         return;
       }
-      dead_ends += advice.kind == content::Advice::Kind::DeadEnd;
+      dead_ends += advice.kind == components::Advice::Kind::DeadEnd;
     }
   }
   std::ranges::sort(milliseconds);

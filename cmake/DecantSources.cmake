@@ -74,60 +74,70 @@ function(decant_header_layer name layer)
   decant_sees(${name} ${layer})
 endfunction()
 
-# One test program per folder under tests/, each a single CTest entry.
-set(DECANT_ENGINE_SUITES engine store anim ui render)
-# Suites of the rules layer link it alone: no engine, no window.
-set(DECANT_RULES_SUITES rules)
+# One test program per folder of tests/ that holds test sources, each a CTest entry named
+# after the folder: tests/<layer or source folder>/<area> tests that folder's code.
+# Suites of the rules layer link it alone: no engine, no window. Suites under engine/ link
+# the engine layer alone, so they never wait on game code.
+# A suite may hand some of its tests to CTest entries of their own, so that slow ones run
+# beside the rest: DECANT_SPLIT_<suite>_FILTER is the start of their full names and
+# DECANT_SPLIT_<suite>_PARTS the ends that make one entry each ("<suite>/<part>").
+set(DECANT_SPLIT_newscrepts_board_FILTER "ShippedLevels/PlayEveryLevel.*/")
+set(DECANT_SPLIT_newscrepts_board_PARTS Easy Normal Hard)
 function(decant_tests root)
-  file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${root}/*")
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*.cpp")
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")
   # The harness every suite above the rules shares, compiled once; it needs the engine alone.
   add_library(decant_test_support STATIC ${support})
   target_link_libraries(decant_test_support PUBLIC decant_engine GTest::gtest GTest::gmock)
   target_include_directories(decant_test_support PRIVATE "${CMAKE_BINARY_DIR}/layers/tests")
   decant_sees(decant_test_support engine)
-  foreach(dir IN LISTS dirs)
-    if(NOT IS_DIRECTORY "${dir}")
-      continue()
+  set(suites)
+  foreach(source IN LISTS all_sources)
+    get_filename_component(dir "${source}" DIRECTORY)
+    file(RELATIVE_PATH suite "${CMAKE_SOURCE_DIR}/${root}" "${dir}")
+    if(NOT suite MATCHES "^support(/|$)")
+      list(APPEND suites "${suite}")
     endif()
-    get_filename_component(leaf "${dir}" NAME)
-    if(leaf STREQUAL "support")
-      continue()
-    endif()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
-    if(NOT sources)
-      continue()
-    endif()
-    set(target "test_${leaf}")
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  foreach(suite IN LISTS suites)
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/${suite}/*.cpp")
+    string(REPLACE "/" "_" id "${suite}")
+    set(target "test_${id}")
     add_executable(${target} ${sources})
-    if(NOT leaf IN_LIST DECANT_RULES_SUITES)
-      target_link_libraries(${target} PRIVATE decant_test_support)
-    endif()
-    # Engine suites link the engine layer alone, so they never wait on game code. Suites
-    # with the support files take their main from there: it fails undeclared error lines.
-    if(leaf IN_LIST DECANT_RULES_SUITES)
+    # Suites with the support files take their main from there: it fails undeclared error
+    # lines.
+    if(suite STREQUAL "rules")
       target_link_libraries(${target} PRIVATE decant_rules GTest::gtest_main GTest::gmock)
-    elseif(leaf IN_LIST DECANT_ENGINE_SUITES)
-      target_link_libraries(${target} PRIVATE decant_headless decant_sdl decant_sdl_audio
-                            GTest::gtest GTest::gmock)
+      set(layers rules)
+    elseif(suite MATCHES "^engine/")
+      target_link_libraries(${target} PRIVATE decant_test_support decant_headless decant_sdl
+                            decant_sdl_audio GTest::gtest GTest::gmock)
+      set(layers engine)
     else()
-      target_link_libraries(${target} PRIVATE decant_app decant_tools decant_sdl_audio
-                            GTest::gtest GTest::gmock)
+      target_link_libraries(${target} PRIVATE decant_test_support decant_app decant_tools
+                            decant_sdl_audio GTest::gtest GTest::gmock)
+      set(layers app tools)
     endif()
     # Each suite sees the layers it tests.
     target_include_directories(${target} PRIVATE "${CMAKE_BINARY_DIR}/layers/tests")
-    if(leaf IN_LIST DECANT_RULES_SUITES)
-      decant_sees(${target} rules)
-    elseif(leaf IN_LIST DECANT_ENGINE_SUITES)
-      decant_sees(${target} engine)
-    else()
-      decant_sees(${target} app tools)
-    endif()
+    decant_sees(${target} ${layers})
     target_compile_definitions(${target} PRIVATE
       DECANT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DECANT_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    add_test(NAME ${leaf} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${leaf} PROPERTIES ENVIRONMENT
-      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;DECANT_SOURCE_DIR=${CMAKE_SOURCE_DIR};XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+    set(entries ${suite})
+    set(filters "*")
+    if(DEFINED DECANT_SPLIT_${id}_FILTER)
+      set(filters "-${DECANT_SPLIT_${id}_FILTER}*")
+      foreach(part IN LISTS DECANT_SPLIT_${id}_PARTS)
+        list(APPEND entries "${suite}/${part}")
+        list(APPEND filters "${DECANT_SPLIT_${id}_FILTER}${part}")
+      endforeach()
+    endif()
+    foreach(entry filter IN ZIP_LISTS entries filters)
+      add_test(NAME ${entry} COMMAND ${target} --gtest_brief=1 "--gtest_filter=${filter}")
+      set_tests_properties(${entry} PROPERTIES ENVIRONMENT
+        "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;DECANT_SOURCE_DIR=${CMAKE_SOURCE_DIR};XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+    endforeach()
   endforeach()
 endfunction()
 

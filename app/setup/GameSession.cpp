@@ -6,10 +6,10 @@
 
 #include "advertising/AdScriptCommands.h"
 #include "app/setup/ObjectScriptCommands.h"
+#include "components/scripts/BoardScriptCommands.h"
+#include "components/scripts/HudScriptCommands.h"
+#include "components/scripts/SettingScriptCommands.h"
 #include "content/art/ArtCatalogue.h"
-#include "content/hud/HudScriptCommands.h"
-#include "content/hud/SettingScriptCommands.h"
-#include "content/scenes/BoardScriptCommands.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
@@ -157,10 +157,10 @@ void GameSession::start() {
 
 void GameSession::add_script_commands(engine::ScriptGrammar& grammar, engine::HeadlessApp& app) {
   add_object_commands(grammar, app);
-  content::add_board_commands(grammar, [&app](int n) { app.step_frames(n); });
+  components::add_board_commands(grammar, [&app](int n) { app.step_frames(n); });
   define_ad_commands(grammar, [&app](int n) { app.step_frames(n); });
-  content::add_hud_commands(grammar);
-  content::add_setting_commands(grammar, [&app](int n) { app.step_frames(n); });
+  components::add_hud_commands(grammar);
+  components::add_setting_commands(grammar, [&app](int n) { app.step_frames(n); });
 }
 
 }  // namespace app

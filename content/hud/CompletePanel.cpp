@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/hud/CompleteScore.h"
+#include "components/hud/CompleteScore.h"
+#include "components/hud/NoVideoNotice.h"
 #include "content/hud/HudLook.h"
-#include "content/hud/NoVideoNotice.h"
 #include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
 #include "platform/UiImage.h"
@@ -24,7 +24,7 @@ constexpr float kGap = 26;
 constexpr float kLabelSize = 48;
 
 // The player's reward, up to three gold stars: the middle one larger and raised.
-void stars(engine::Entity& card, CompleteScore& score) {
+void stars(engine::Entity& card, components::CompleteScore& score) {
   engine::Entity& row = panel_look::row(card, "CompleteStars", 200, {540, 200});
   sprite_of("icon_star");
   const struct { float x, y, size; } places[] = {{-170, 30, 150}, {0, 0, 190}, {170, 30, 150}};
@@ -55,7 +55,7 @@ Lev_CompletePanel& build_complete_panel(engine::Entity& canvas) {
   engine::Entity& card = framed.card;
   panel.tos = {"Brilliant!",   "Perfectly sorted!", "Great pouring!", "Superb!",
                "Nicely done!", "You're a natural!", "Colour master!"};
-  auto& score = card.add<CompleteScore>();
+  auto& score = card.add<components::CompleteScore>();
   score.earned = kStar;
   score.missing = kNoStar;
   stars(card, score);
@@ -100,7 +100,7 @@ Lev_CompletePanel& build_complete_panel(engine::Entity& canvas) {
     const bool rewarded = b.action == &Lev_CompletePanel::rewardad;
     button.add_listener([me, action = b.action, rewarded] {
       if (!me) return;
-      if (rewarded) say_when_no_video(me->world());
+      if (rewarded) components::say_when_no_video(me->world());
       ((*me).*action)();
     });
     top += kPill.y + kGap;

@@ -3,18 +3,18 @@
 #include <functional>
 #include <string>
 
-#include "content/hud/BottleHover.h"
+#include "components/hud/BottleHover.h"
+#include "components/hud/HintGiver.h"
+#include "components/hud/HudControls.h"
+#include "components/hud/MovesLabel.h"
+#include "components/hud/NoVideoNotice.h"
+#include "components/ui/Toast.h"
 #include "content/hud/Celebration.h"
 #include "content/hud/CompletePanel.h"
-#include "content/hud/HintGiver.h"
-#include "content/hud/HudControls.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/KeyTags.h"
-#include "content/hud/MovesLabel.h"
-#include "content/hud/NoVideoNotice.h"
 #include "content/panels/PanelLook.h"
 #include "content/scenes/GameAssets.h"
-#include "content/ui/Toast.h"
 #include "newscrepts/Game/UI_Manager.h"
 #include "newscrepts/Game_Panel.h"
 #include "newscrepts/Level_Manager.h"
@@ -50,6 +50,12 @@ constexpr float kMovesWidth = 640;
 // portrait.
 constexpr float kToastTop = 350;
 constexpr float kMovesSize = 44;
+constexpr components::HudMetrics kMetrics{kBarHeight, hud_look::kBannerRoom, kEdge};
+// The hint's notices: darker words on a rounded face, shown longer than the general toast.
+constexpr engine::Color kNoticeFace = engine::Color::hex(0x0b0f2e, 0.8f);
+constexpr engine::Color kNoticeWords = engine::Color::hex(0xfff4d6);
+constexpr float kNoticeSize = 36;
+constexpr float kHintToastSeconds = 3.0f;
 
 // A bar across the screen along its top (edge 0) or bottom (edge 1) side.
 engine::Entity& bar(engine::Entity& parent, const std::string& name, float edge) {
@@ -102,7 +108,7 @@ void moves_label(engine::Entity& top) {
   rect.size = {kMovesWidth, 60};
   auto& words = e.add<engine::UiText>("", kMovesSize, kHint);
   words.bold = true;
-  e.add<MovesLabel>().text = engine::make_ref(words);
+  e.add<components::MovesLabel>().text = engine::make_ref(words);
 }
 
 engine::UiText& level_badge(engine::Entity& top) {
@@ -133,9 +139,9 @@ void ad_badge(engine::Entity& button) {
 
 // The toast, under the pours and the par, over every panel of the scene: it is made last.
 void toast(engine::Entity& canvas) {
-  engine::Entity& holder = hud_look::widget(canvas, Toast::kName);
+  engine::Entity& holder = hud_look::widget(canvas, components::Toast::kName);
   holder.get<engine::UiRect>()->stretch();
-  auto& toast = holder.add<Toast>();
+  auto& toast = holder.add<components::Toast>();
   engine::Entity& face = hud_look::widget(holder, "ToastFace");
   face.get<engine::UiRect>()->place({0.5f, 0}, {0, kToastTop}, {900, 110});
   auto& image = panel_look::sliced(face, "panel", 56);
@@ -150,6 +156,46 @@ void toast(engine::Entity& canvas) {
   face.set_active(false);
 }
 
+// A dark rounded panel of `size` with wrapped text, its middle `y` from the point `anchor` picks
+// along the height of `parent`, hidden.
+struct Notice {
+  engine::Entity& face;
+  engine::UiText& words;
+};
+Notice notice(engine::Entity& parent, const std::string& name, float anchor, float y,
+              engine::Vec2 size) {
+  engine::Entity& e = hud_look::widget(parent, name);
+  auto& rect = *e.get<engine::UiRect>();
+  rect.place({0.5f, anchor}, {0, y}, size);
+  rect.pivot = {0.5f, 0.5f};
+  hud_look::panel_face(e, kNoticeFace, 40);
+  engine::Entity& text = hud_look::widget(e, name + "Text");
+  text.get<engine::UiRect>()->stretch(20);
+  auto& words = text.add<engine::UiText>("", kNoticeSize, kNoticeWords);
+  words.wrap = true;
+  e.set_active(false);
+  return {e, words};
+}
+
+// The hint's toast and dead-end banner under `hud`. The toast passes, so it may cover the
+// board for a moment, in the middle where two rows leave a gap; the banner stays, so it sits
+// clear of the bottles just below the top bar. The toast's clock runs on the canvas, which
+// stays active while its face is hidden.
+void hint_notices(components::HintGiver& hints, engine::Entity& hud) {
+  auto& toast = hints.entity().add<components::Toast>();
+  const Notice shown = notice(hud, "HintToast", 0.5f, 0, {900, 120});
+  toast.face = shown.face.ref();
+  toast.words = engine::make_ref(shown.words);
+  toast.seconds = kHintToastSeconds;
+  hints.toast = engine::make_ref(toast);
+  const float drop = components::HintGiver::BannerDrop(kMetrics);
+  const Notice banner = notice(hud, "DeadEndBanner", 0, drop, {960, 120});
+  hints.banner = banner.face.ref();
+  hints.bannerText = engine::make_ref(banner.words);
+  hints.glow = sprite_of("glow");
+  hints.metrics = kMetrics;
+}
+
 // The bottle under the mouse pointer lights up softly; the keys that pick the bottles show on
 // tags when the player asks for them.
 void add_desktop_aids(engine::World& world, engine::Entity& canvas) {
@@ -157,7 +203,7 @@ void add_desktop_aids(engine::World& world, engine::Entity& canvas) {
   auto& glow = light.add<engine::SpriteRenderer>(sprite_of("glow"));
   glow.set_order_in_layer(-1);
   light.set_active(false);
-  canvas.add<BottleHover>().glow = engine::make_ref(glow);
+  canvas.add<components::BottleHover>().glow = engine::make_ref(glow);
   engine::Entity& tags = hud_look::widget(canvas, "KeyTags");
   tags.get<engine::UiRect>()->stretch();
   tags.add<KeyTags>().canvas = canvas.get<engine::UiCanvas>();
@@ -197,7 +243,8 @@ void build_game_hud(engine::World& world) {
              on_panel(&Game_Panel::Restart));
 
   engine::Entity& bottom = bar(root, "BottomBar", 1);
-  auto& controls = canvas.add<HudControls>();
+  auto& controls = canvas.add<components::HudControls>();
+  controls.metrics = kMetrics;
   controls.topBar = top.get<engine::UiRect>();
   controls.bottomBar = bottom.get<engine::UiRect>();
   controls.undo =
@@ -206,7 +253,7 @@ void build_game_hud(engine::World& world) {
   controls.extraBottle = engine::make_ref(bar_button(
       bottom, "ExtraBottleButton", 1, kBottomPillWidth, green, "icon_plus", "Bottle", [] {
         if (const auto board = Level_Manager::Instance()) {
-          say_when_no_video(board->world());
+          components::say_when_no_video(board->world());
           board->showwww();
         }
       }));
@@ -214,12 +261,12 @@ void build_game_hud(engine::World& world) {
   const float inner = kBottomPillWidth + kEdge;
   controls.redo = engine::make_ref(bar_icon(bottom, "RedoButton", 0, inner, blue, "icon_redo",
                                             on_panel(&Game_Panel::OnClickRedo)));
-  auto& hints = canvas.add<HintGiver>();
+  auto& hints = canvas.add<components::HintGiver>();
   controls.hint = engine::make_ref(bar_icon(bottom, "HintButton", 1, inner, orange, "icon_hint",
                                             [giver = engine::make_ref(hints)] {
                                               if (giver) giver->RequestHint();
                                             }));
-  hints.Build(root);
+  hint_notices(hints, root);
   controls.bottomButtonsWidth = 2 * (kEdge + inner + kBarHeight + kEdge);
 
   engine::Entity& hint = hud_look::widget(root, "TutorialText");

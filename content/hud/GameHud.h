@@ -8,7 +8,8 @@ namespace content {
 //     "TopBar":    "PauseButton", the level number "LevelText" on "LevelBadge", "RestartButton";
 //     "BottomBar": "UndoButton", "RedoButton", "HintButton", "ExtraBottleButton" (the extra
 //                  bottle for a rewarded advertisement, bound to Level_Manager::showwww);
-//     "HintToast" and "DeadEndBanner" (HintGiver, on the canvas), hidden until needed;
+//     "HintToast" (the face of a Toast on the canvas) and "DeadEndBanner", hidden until
+//     HintGiver, on the canvas, needs them;
 //     "TutorialText", shown on level 1 only;
 //   "LevelCompletePanel" (Lev_CompletePanel), hidden, and the celebration it follows.
 // The bars keep to the top and bottom edges, clear of the board in the middle.

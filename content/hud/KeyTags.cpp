@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/hud/KeyTable.h"
+#include "components/hud/KeyTable.h"
 #include "content/menu/MenuLook.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Level_Manager.h"
@@ -21,9 +21,9 @@ constexpr engine::Color kTagFace = engine::Color::hex(0x0b0f2e, 0.8f);
 
 // The key that picks the bottle at `index`, as the tag writes it.
 std::string key_of(std::size_t index) {
-  for (const KeyBinding& row : key_table())
-    if (row.action == KeyAction::PickBottle && row.bottle == static_cast<int>(index))
-      return key_label(row);
+  for (const components::KeyBinding& row : components::key_table())
+    if (row.action == components::KeyAction::PickBottle && row.bottle == static_cast<int>(index))
+      return components::key_label(row);
   return {};
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "components/menu/CardDots.h"
+#include "components/menu/ContinueOffer.h"
+#include "components/menu/MusicToggle.h"
+#include "components/menu/WideLayout.h"
 #include "content/Palette.h"
 #include "content/art/BottleGeometry.h"
-#include "content/menu/ContinueOffer.h"
 #include "content/menu/MenuLook.h"
-#include "content/menu/MusicToggle.h"
-#include "content/menu/WideLayout.h"
 #include "content/panels/SettingsPanel.h"
 #include "content/scenes/GameAssets.h"
 #include "newscrepts/Button_Sound.h"
@@ -178,7 +178,7 @@ void add_toggles(engine::Entity& screen, ButtonsManager& buttons) {
   sprite_of("icon_music_off");
   engine::Entity& music = toggle(screen, "MusicToggle", {1, 0}, {-44, 44}, pink(), "icon_music");
   click_sound(music);
-  auto& switcher = music.add<MusicToggle>();
+  auto& switcher = music.add<components::MusicToggle>();
   switcher.buttons = engine::make_ref(buttons);
   switcher.icon = music.get<engine::UiImage>();
 
@@ -222,8 +222,8 @@ void add_main_buttons(engine::Entity& screen, MainMenu::MMenuPanel& front,
 // main buttons' reveal, whose rhythm stays as it is.
 void add_continue(engine::Entity& screen) {
   engine::Entity& slot = centred(screen, "ContinueLevelSlot", {405, 560}, {260, 250});
-  auto& offer = slot.add<ContinueOffer>();
-  const engine::Ref<ContinueOffer> me = engine::make_ref(offer);
+  auto& offer = slot.add<components::ContinueOffer>();
+  const engine::Ref<components::ContinueOffer> me = engine::make_ref(offer);
   round(widget(slot, "ContinueLevelButton", {0.5f, 0}, {0, 0}, {170, 170}), blue(), "icon_next")
       .add_listener([me] {
         if (me) me->Continue();
@@ -239,7 +239,7 @@ MainMenu::MMenuPanel& build_front_screen(engine::Entity& canvas, ButtonsManager&
   auto& front = screen.add<MainMenu::MMenuPanel>();
   engine::Entity& top = widget(screen, "MenuTop", {0.5f, 0}, {0, 0}, kTopHalf);
   engine::Entity& bottom = widget(screen, "MenuBottom", {0.5f, 1}, {0, 0}, kBottomHalf);
-  auto& layout = screen.add<WideLayout>();
+  auto& layout = screen.add<components::WideLayout>();
   layout.canvas = canvas.get<engine::UiCanvas>();
   layout.top = top.get<engine::UiRect>();
   layout.bottom = bottom.get<engine::UiRect>();

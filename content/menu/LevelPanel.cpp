@@ -2,8 +2,8 @@
 
 #include "components/menu/LevelPanelHeading.h"
 #include "components/menu/OpenTilePulse.h"
+#include "components/menu/WideGrid.h"
 #include "content/menu/MenuLook.h"
-#include "content/menu/WideGrid.h"
 #include "content/panels/PanelLook.h"
 #include "content/ui/ClickSound.h"
 #include "newscrepts/TileUI.h"
@@ -109,7 +109,7 @@ Level_Panel& build_level_panel(engine::Entity& canvas) {
   grid.columns = kColumns;
   grid.padding = 24;
 
-  auto& wide = canvas.add<WideGrid>();
+  auto& wide = canvas.add<components::WideGrid>();
   wide.canvas = canvas.get<engine::UiCanvas>();
   wide.card = card.get<engine::UiRect>();
   wide.grid = engine::make_ref(grid);

@@ -29,10 +29,6 @@ inline constexpr engine::Color kOnSkySoft = engine::Color::hex(0xc9c8ff);
 inline constexpr engine::Color kOnCard = UiColors::kSkyMiddle;
 inline constexpr engine::Color kOnCardSoft = engine::Color::hex(0x5d6199);
 
-// Whether a canvas of `size` gets the menu's landscape layout (the front screen's halves side
-// by side, a wider level card); one threshold, so that the screens switch together.
-inline bool wide(engine::Vec2 size) { return size.x >= size.y * 1.2f; }
-
 // A child widget of fixed size; `anchor` is also its pivot (see UiRect::place).
 engine::Entity& widget(engine::Entity& parent, const std::string& name, engine::Vec2 anchor,
                        engine::Vec2 position, engine::Vec2 size);

@@ -1,6 +1,6 @@
 #include "content/panels/PausePanel.h"
 
-#include "content/menu/MusicToggle.h"
+#include "components/menu/MusicToggle.h"
 #include "content/panels/PanelLook.h"
 #include "content/panels/SettingsPanel.h"
 #include "content/scenes/GameAssets.h"
@@ -53,7 +53,7 @@ Pause_Pan& build_pause_panel(engine::Entity& canvas) {
   engine::UiButton& music =
       panel_look::round_button(slot_in(toggles, "PauseMusicSlot"), UiColors::kButtonTints[3],
                                "PauseMusicButton", "icon_music");
-  music.entity().add<MusicToggle>().icon = music.entity().get<engine::UiImage>();
+  music.entity().add<components::MusicToggle>().icon = music.entity().get<engine::UiImage>();
 
   engine::Entity& more = panel_look::row(card, "PauseMore", 720, {0, kRound});
   auto& more_grid = more.add<engine::UiGridLayout>();

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "content/hud/KeyTable.h"
+#include "components/hud/KeyTable.h"
+#include "components/menu/MusicToggle.h"
 #include "content/menu/MenuLook.h"
-#include "content/menu/MusicToggle.h"
 #include "content/panels/PanelLook.h"
 #include "content/panels/SettingSwitch.h"
 #include "content/scenes/GameAssets.h"
@@ -21,6 +21,11 @@ namespace content {
 namespace {
 
 using namespace menu_look;
+using components::action_words;
+using components::key_label;
+using components::key_table;
+using components::KeyAction;
+using components::MusicToggle;
 
 constexpr float kFirstRow = 250;
 // Eight rows in the height six used to take, so the card still fits a landscape screen.

@@ -1,6 +1,6 @@
 #include "content/panels/SharedPanels.h"
 
-#include "content/hud/KeyboardShortcuts.h"
+#include "components/hud/KeyboardShortcuts.h"
 #include "content/panels/PausePanel.h"
 #include "content/panels/PopUpPanel.h"
 #include "content/panels/SettingsPanel.h"
@@ -22,7 +22,7 @@ UIShared_Manager& build_shared_panels(engine::World& world) {
   holder.pausePanel = engine::make_ref(pause);
   holder.settingsPanel = engine::make_ref(settings);
   holder.keysPanel = engine::make_ref(keys);
-  root.add<KeyboardShortcuts>();
+  root.add<components::KeyboardShortcuts>();
   return holder;
 }
 

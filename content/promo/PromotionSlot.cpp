@@ -4,10 +4,10 @@
 #include <string>
 
 #include "components/promo/PopInOnShow.h"
+#include "components/promo/PromotedName.h"
 #include "content/art/PromoArt.h"
 #include "content/menu/MenuLook.h"
 #include "content/panels/PanelLook.h"
-#include "content/promo/PromotedName.h"
 #include "platform/UiRect.h"
 #include "platform/World.h"
 #include "settings/BuildSettings.h"
@@ -30,7 +30,7 @@ constexpr float kInset = 18;
 
 engine::UiButton& game_card(engine::Entity& slot, int number, const std::string& address) {
   const std::string name = "PromoButton" + std::to_string(number);
-  const std::string game = promoted_name(address, number);
+  const std::string game = components::promoted_name(address, number);
   const PromoLook look = promo_look(game);
 
   engine::Entity& card = filling(slot, name);

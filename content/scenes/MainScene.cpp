@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "components/board/BoardFrame.h"
 #include "content/art/UiColors.h"
-#include "content/board/BoardFrame.h"
 #include "content/hud/GameHud.h"
 #include "content/menu/SceneBackground.h"
 #include "content/scenes/BoardLook.h"
@@ -38,7 +38,7 @@ void build_main_scene(engine::World& world) {
   build_game_hud(world);
   world.create("ResumeOffer").add<ResumeOffer>();
   // Framed around the bars of the display, so it comes once they are built.
-  world.find("LevelManager")->add<BoardFrame>();
+  world.find("LevelManager")->add<components::BoardFrame>();
 }
 
 }  // namespace content

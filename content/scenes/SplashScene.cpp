@@ -11,6 +11,7 @@
 #include "newscrepts/GameMode.h"
 #include "newscrepts/Main_Splash.h"
 #include "newscrepts/Res_Manager.h"
+#include "newscrepts/RewardDelivery.h"
 #include "newscrepts/SoundManager.h"
 #include "platform/AssetError.h"
 #include "platform/AudioSource.h"
@@ -75,6 +76,7 @@ void build_splash_scene(engine::World& world) {
   add_music(world);
   // The ad controller must exist before the menu asks for ads.
   world.create("Ads_Manager").add<Ads_Manager>();
+  RewardDelivery::Connect();
   world.create("Splash").add<Main_Splash>();
 }
 
