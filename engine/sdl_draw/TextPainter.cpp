@@ -20,9 +20,21 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 
 }  // namespace
 
+#if defined(SDL_TTF_VERSION_ATLEAST)
+#if SDL_TTF_VERSION_ATLEAST(2, 0, 18)
+#define DECANT_TTF_RESIZES 1
+#endif
+#endif
+
 TTF_Font* TextPainter::font(int px, bool bold) {
+#ifdef DECANT_TTF_RESIZES
+  // One face for each weight, set to the size asked for: a face opened for every size a
+  // shrinking label tries holds its own copy of the font's tables, a megabyte or so apiece.
+  const auto key = std::make_pair(0, bold);
+#else
   const auto key = std::make_pair(px, bold);
-  if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+#endif
+  if (const auto it = fonts_.find(key); it != fonts_.end()) return sized(it->second, px);
   const char* path = bold ? kBold : kRegular;
   FontHandle f(TTF_OpenFont(path, px));
   if (!f) {
@@ -32,7 +44,17 @@ TTF_Font* TextPainter::font(int px, bool bold) {
     font_failure_reported_ = true;
     return nullptr;
   }
-  return fonts_.emplace(key, std::move(f)).first->second.get();
+  Font& made = fonts_.emplace(key, Font{std::move(f), px}).first->second;
+  return made.handle.get();
+}
+
+TTF_Font* TextPainter::sized(Font& f, int px) {
+#ifdef DECANT_TTF_RESIZES
+  if (f.px != px && TTF_SetFontSize(f.handle.get(), px) == 0) f.px = px;
+#else
+  (void)px;
+#endif
+  return f.handle.get();
 }
 
 const std::vector<TextLine>& TextPainter::layout(const TextCommand& text, int px, TTF_Font* f) {

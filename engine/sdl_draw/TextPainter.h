@@ -34,8 +34,13 @@ class TextPainter {
   };
   using LineKey = std::tuple<std::string, int, bool>;
   using LayoutKey = std::tuple<std::string, int, bool, int>;
+  struct Font {
+    FontHandle handle;
+    int px = 0;  // the size the face is set to now
+  };
 
   TTF_Font* font(int px, bool bold);
+  TTF_Font* sized(Font& f, int px);
   const std::vector<TextLine>& layout(const TextCommand& text, int px, TTF_Font* f);
   Line* line(const std::string& text, int px, bool bold, TTF_Font* f);
   // The largest letter size up to `px` at which the text fits its box (never below a
@@ -43,7 +48,7 @@ class TextPainter {
   int fitting_px(const TextCommand& text, int px);
 
   SDL_Renderer* renderer_;
-  std::map<std::pair<int, bool>, FontHandle> fonts_;
+  std::map<std::pair<int, bool>, Font> fonts_;
   std::map<LineKey, Line> lines_;
   std::map<LayoutKey, Layout> layouts_;
   std::uint64_t frame_ = 0;
