@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,15 @@ class TextureCatalogue {
   static Sprite sprite(std::string_view name, SpriteRegion region, Vec2 pivot,
                        float pixels_per_unit);
   static bool contains(std::string_view name);
-  // The picture under `name`, or nullptr. Valid until the name is replaced or removed.
+  // The picture under `name`, made again first when its pixels were let go; nullptr when the
+  // name is unknown or the picture cannot be made again. Valid until the name is replaced,
+  // removed or let go.
   static const Image* image(std::string_view name);
+  // Says how to make the picture under `name` again, so its pixels may be let go once a
+  // backend holds its own copy. The remade picture must be the one registered.
+  static void can_remake(std::string_view name, std::function<Image()> remake);
+  // Lets go of the pixels under `name` when they can be made again; otherwise keeps them.
+  static void let_go(std::string_view name);
   // A number that changes whenever the picture under `name` is replaced; 0 when unknown.
   static std::uint64_t revision(std::string_view name);
   // Every registered name, sorted.

@@ -67,9 +67,12 @@ void register_art() {
     // A cache that cannot be written only costs the next start the painting again.
     if (file) engine::PictureCache::save(*file, key, *pictures);
   }
-  for (auto& p : *pictures)
-    engine::TextureCatalogue::add(std::move(p.name), std::move(p.image), p.pivot, p.pixels_per_unit,
-                                  p.slice);
+  for (auto& p : *pictures) {
+    engine::TextureCatalogue::add(p.name, std::move(p.image), p.pivot, p.pixels_per_unit, p.slice);
+    // Painting is deterministic, so the window's texture may be the only copy kept.
+    engine::TextureCatalogue::can_remake(p.name,
+                                         [name = p.name] { return content::make_art(name).image; });
+  }
 }
 
 bool any_level_completed() {

@@ -15,10 +15,10 @@ namespace {
 #ifdef __EMSCRIPTEN__
 // A page links the mixer into the program itself.
 const MixerLibrary* load() {
-  static const MixerLibrary linked{
-      Mix_OpenAudioDevice, Mix_CloseAudio,  Mix_AllocateChannels, Mix_PlayChannelTimed,
-      Mix_HaltChannel,     Mix_Volume,      Mix_MasterVolume,     Mix_Playing,
-      Mix_GetChunk,        Mix_QuickLoad_RAW, Mix_FreeChunk};
+  static const MixerLibrary linked{Mix_OpenAudioDevice,  Mix_CloseAudio,  Mix_AllocateChannels,
+                                   Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Volume,
+                                   Mix_MasterVolume,     Mix_Playing,     Mix_GetChunk,
+                                   Mix_QuickLoad_RAW,    Mix_FreeChunk};
   return &linked;
 }
 #else
@@ -37,8 +37,8 @@ std::optional<MixerLibrary> open() {
   void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
-    SDL_SetError("%s cannot be loaded (%s); it comes with the package libsdl2-mixer-2.0-0",
-                 kSoname, why ? why : "no reason given");
+    SDL_SetError("%s cannot be loaded (%s); it comes with the package libsdl2-mixer-2.0-0", kSoname,
+                 why ? why : "no reason given");
     return std::nullopt;
   }
   MixerLibrary m{};

@@ -57,6 +57,8 @@ SdlClipCache::Entry SdlClipCache::convert(const AudioClip& clip) const {
   if (!entry.chunk)
     Log::error("The sound \"" + clip.name() +
                "\" cannot be loaded by the mixer: " + Mix_GetError());
+  else
+    clip.let_go();  // the mixer's copy is the one that plays
   return entry;
 }
 
