@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,17 @@ class CacheFile {
     std::vector<std::uint8_t> bytes;
   };
 
-  // The records in `file` when it holds exactly what `key` made; nothing otherwise.
-  static std::optional<std::vector<Record>> load(const std::filesystem::path& file,
-                                                 std::string_view key);
+  // A record as it lies in the file, valid only while visit() runs.
+  struct View {
+    std::string name;
+    const std::uint8_t* bytes = nullptr;
+    std::size_t size = 0;
+  };
+
+  // Hands every record of `file` to `take`, in order, when the file holds exactly what `key`
+  // made, and true; false otherwise, or as soon as `take` says false. Nothing is copied.
+  static bool visit(const std::filesystem::path& file, std::string_view key,
+                    const std::function<bool(const View&)>& take);
   // Writes the records under `key` through a temporary file renamed over the old one, so a
   // run that stops half-way leaves the old file or none. False when it could not.
   static bool save(const std::filesystem::path& file, std::string_view key,

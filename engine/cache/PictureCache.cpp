@@ -12,20 +12,23 @@ namespace {
 // Far beyond any picture we paint; a larger side can only come from a damaged record.
 constexpr std::int32_t kLargestSide = 8192;
 
-std::optional<PictureCache::Picture> decode(CacheFile::Record& record) {
+std::optional<PictureCache::Picture> decode(const CacheFile::View& record) {
   PictureCache::Picture p;
-  p.name = std::move(record.name);
-  ByteReader in(record.bytes.data(), record.bytes.size());
+  p.name = record.name;
+  ByteReader in(record.bytes, record.size);
   std::int32_t width = 0, height = 0, slice = 0;
   if (!in.value(width) || !in.value(height) || !in.value(p.pivot.x) || !in.value(p.pivot.y) ||
       !in.value(p.pixels_per_unit) || !in.value(slice))
     return std::nullopt;
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
     return std::nullopt;
-  p.slice = slice;
-  p.image = Image(width, height);
-  if (in.left() != p.image.rgba.size() || !in.bytes(p.image.rgba.data(), p.image.rgba.size()))
+  if (in.left() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return std::nullopt;
+  p.slice = slice;
+  p.image.width = width;
+  p.image.height = height;
+  // Copied straight in: a picture made blank first would be cleared only to be overwritten.
+  p.image.rgba.assign(in.here(), in.here() + in.left());
   return p;
 }
 
@@ -33,15 +36,13 @@ std::optional<PictureCache::Picture> decode(CacheFile::Record& record) {
 
 std::optional<std::vector<PictureCache::Picture>> PictureCache::load(
     const std::filesystem::path& file, std::string_view key) {
-  auto records = CacheFile::load(file, key);
-  if (!records) return std::nullopt;
   std::vector<Picture> pictures;
-  pictures.reserve(records->size());
-  for (CacheFile::Record& r : *records) {
-    auto p = decode(r);
-    if (!p) return std::nullopt;
-    pictures.push_back(std::move(*p));
-  }
+  if (!CacheFile::visit(file, key, [&pictures](const CacheFile::View& record) {
+        auto p = decode(record);
+        if (p) pictures.push_back(std::move(*p));
+        return p.has_value();
+      }))
+    return std::nullopt;
   return pictures;
 }
 
