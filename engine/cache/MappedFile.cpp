@@ -13,7 +13,8 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
   struct stat about {};
   if (fstat(fd, &about) == 0 && about.st_size > 0) {
     // A save renames a new file over the old one, so what is mapped never changes under us.
-    void* at = mmap(nullptr, static_cast<std::size_t>(about.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    void* at =
+        mmap(nullptr, static_cast<std::size_t>(about.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     if (at != MAP_FAILED) {
       data_ = static_cast<const std::uint8_t*>(at);
       size_ = static_cast<std::size_t>(about.st_size);
