@@ -21,6 +21,11 @@ class TextureCatalogue {
   // whose pixel buffer does not match its size raises GameError naming the texture.
   static Sprite add(std::string name, Image image, Vec2 pivot = {0.5f, 0.5f},
                     float pixels_per_unit = 100.0f, int slice = 0);
+  // Registers a picture of that size that `make` paints when it is first asked for, as
+  // can_remake() does for one painted now. A size below 1 or no `make` raises GameError.
+  static Sprite add_unpainted(std::string name, int width, int height, std::function<Image()> make,
+                              Vec2 pivot = {0.5f, 0.5f}, float pixels_per_unit = 100.0f,
+                              int slice = 0);
   // The sprite registered with the picture; an unknown name raises KeyNotFound naming it.
   static Sprite sprite(std::string_view name);
   // A sprite of part of a texture; a region outside the picture raises IndexOutOfRange.
@@ -42,6 +47,10 @@ class TextureCatalogue {
   static std::vector<std::string> names();
   static void remove(std::string_view name);
   static void clear();
+
+ private:
+  static Sprite keep(std::string name, Image image, int width, int height, Vec2 pivot,
+                     float pixels_per_unit, int slice, std::function<Image()> remake);
 };
 
 }  // namespace engine

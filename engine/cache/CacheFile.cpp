@@ -40,7 +40,11 @@ std::uint32_t checksum(const std::uint8_t* data, std::size_t size) {
 
 bool CacheFile::visit(const std::filesystem::path& file, std::string_view key,
                       const std::function<bool(const View&)>& take) {
-  const MappedFile mapped(file);
+  return visit(MappedFile(file), key, take);
+}
+
+bool CacheFile::visit(const MappedFile& mapped, std::string_view key,
+                      const std::function<bool(const View&)>& take) {
   const std::uint8_t* data = mapped.data();
   const std::size_t size = mapped.size();
   if (size < sizeof kMagic + sizeof(std::uint32_t)) return false;

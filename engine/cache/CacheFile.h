@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class MappedFile;
+
 // What took a while to make, kept in a file between runs as named records of bytes. The file
 // carries a key naming what made the records and a checksum over everything; a file with
 // another key, a wrong checksum or any inconsistency reads as absent, so a stale or damaged
@@ -30,6 +32,9 @@ class CacheFile {
   // Hands every record of `file` to `take`, in order, when the file holds exactly what `key`
   // made, and true; false otherwise, or as soon as `take` says false. Nothing is copied.
   static bool visit(const std::filesystem::path& file, std::string_view key,
+                    const std::function<bool(const View&)>& take);
+  // The same over a file already mapped; the views then stay valid as long as `mapped`.
+  static bool visit(const MappedFile& mapped, std::string_view key,
                     const std::function<bool(const View&)>& take);
   // Writes the records under `key` through a temporary file renamed over the old one, so a
   // run that stops half-way leaves the old file or none. False when it could not.

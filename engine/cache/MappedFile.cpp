@@ -23,6 +23,10 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
   close(fd);
 }
 
+void MappedFile::forget() const {
+  if (data_) madvise(const_cast<std::uint8_t*>(data_), size_, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
   if (data_) munmap(const_cast<std::uint8_t*>(data_), size_);
 }

@@ -17,6 +17,9 @@ class MappedFile {
 
   const std::uint8_t* data() const { return data_; }
   std::size_t size() const { return size_; }
+  // Drops the pages read so far from this process's memory; reading them again brings them
+  // back from the system's file cache.
+  void forget() const;
 
  private:
   const std::uint8_t* data_ = nullptr;

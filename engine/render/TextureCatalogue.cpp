@@ -46,17 +46,34 @@ Sprite TextureCatalogue::add(std::string name, Image image, Vec2 pivot, float pi
     throw GameError(texture_named(name) + " holds " + std::to_string(image.rgba.size()) +
                     " bytes, not 4 for each of its " + std::to_string(image.width) + "x" +
                     std::to_string(image.height) + " pixels");
+  const int width = image.width, height = image.height;
+  return keep(std::move(name), std::move(image), width, height, pivot, pixels_per_unit, slice, {});
+}
+
+Sprite TextureCatalogue::add_unpainted(std::string name, int width, int height,
+                                       std::function<Image()> make, Vec2 pivot,
+                                       float pixels_per_unit, int slice) {
+  if (name.empty()) throw GameError("A texture needs a name");
+  if (width <= 0 || height <= 0 || !make)
+    throw GameError(texture_named(name) + " cannot be made later (" + std::to_string(width) + "x" +
+                    std::to_string(height) + (make ? ")" : ", nothing to make it)"));
+  return keep(std::move(name), Image(), width, height, pivot, pixels_per_unit, slice,
+              std::move(make));
+}
+
+Sprite TextureCatalogue::keep(std::string name, Image image, int width, int height, Vec2 pivot,
+                              float pixels_per_unit, int slice, std::function<Image()> remake) {
   if (!(pixels_per_unit > 0))
     throw GameError(texture_named(name) + " needs a positive number of pixels per unit");
   Sprite s;
   s.texture = name;
-  s.region = {0, 0, image.width, image.height};
-  s.texture_width = image.width;
-  s.texture_height = image.height;
+  s.region = {0, 0, width, height};
+  s.texture_width = width;
+  s.texture_height = height;
   s.pivot = pivot;
   s.pixels_per_unit = pixels_per_unit;
   s.slice = slice;
-  entries()[std::move(name)] = Entry{std::move(image), s, next_revision(), {}};
+  entries()[std::move(name)] = Entry{std::move(image), s, next_revision(), std::move(remake)};
   return s;
 }
 

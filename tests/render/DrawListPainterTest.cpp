@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Errors.h"
 #include "engine/sdl_draw/SoftwareCanvas.h"
 #include "platform/TextureCatalogue.h"
 #include "tests/render/RenderScene.h"
@@ -222,9 +223,7 @@ TEST(TextureCopies, TheWindowsTextureIsTheOnlyCopyOfWhatCanBePaintedAgain) {
   int remade = 0;
   engine::TextureCatalogue::can_remake("red", [&remade] {
     ++remade;
-    engine::Image again(4, 4);
-    for (std::size_t i = 0; i < again.rgba.size(); i += 4) again.rgba[i] = again.rgba[i + 3] = 255;
-    return again;
+    return render_test::solid_image({255, 0, 0});
   });
   DrawList list;
   auto red = square(0, 0, 50, Color(1, 1, 1));
@@ -271,5 +270,28 @@ TEST(TextureCopies, APictureThatComesBackWrongIsNotDrawnAndAReplacementForgetsTh
   ASSERT_NE(engine::TextureCatalogue::image("shrinks"), nullptr) << "kept: nothing remakes it";
   EXPECT_EQ(engine::TextureCatalogue::image("shrinks")->pixel(0, 0)[1], 255);
   EXPECT_TRUE(log.errors().empty());
+  engine::TextureCatalogue::clear();
+}
+
+TEST(TextureCopies, APictureRegisteredUnpaintedIsPaintedWhenFirstDrawn) {
+  engine::TextureCatalogue::clear();
+  int painted = 0;
+  const auto paint = [&painted] {
+    ++painted;
+    return render_test::solid_image({0, 255, 0}, 4);
+  };
+  const engine::Sprite s = engine::TextureCatalogue::add_unpainted("later", 4, 4, paint);
+  EXPECT_EQ(s.texture_width, 4);
+  EXPECT_EQ(painted, 0);
+  engine::SoftwareCanvas canvas(100, 50);
+  DrawList list;
+  auto q = square(0, 0, 50, Color(1, 1, 1));
+  q.texture = "later";
+  list.add(q);
+  canvas.paint(list);
+  EXPECT_EQ(painted, 1);
+  EXPECT_TRUE(render_test::near(render_test::at(canvas.pixels(), {25, 25}), {0, 255, 0}));
+  EXPECT_THROW(engine::TextureCatalogue::add_unpainted("flat", 4, 0, paint), engine::GameError);
+  EXPECT_THROW(engine::TextureCatalogue::add_unpainted("none", 4, 4, {}), engine::GameError);
   engine::TextureCatalogue::clear();
 }
