@@ -4,8 +4,8 @@
 namespace engine {
 
 // The few mixer functions the game calls, found when sound is first wanted. A game that
-// starts muted never loads the mixer nor the codec libraries it brings along, which weigh
-// more than the rest of the game's libraries together.
+// starts muted never loads the mixer nor the codecs and sound servers it brings along,
+// some forty libraries and megabytes of memory.
 struct MixerLibrary {
   decltype(&Mix_OpenAudioDevice) open_audio_device;
   decltype(&Mix_CloseAudio) close_audio;
