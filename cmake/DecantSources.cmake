@@ -88,7 +88,9 @@ function(decant_tests root)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/support/*.cpp")
   # The harness every suite above the rules shares, compiled once; it needs the engine alone.
   add_library(decant_test_support STATIC ${support})
-  target_link_libraries(decant_test_support PUBLIC decant_engine GTest::gtest GTest::gmock)
+  # The image library too, for the tests that read back the pictures the game saved.
+  target_link_libraries(decant_test_support PUBLIC decant_engine GTest::gtest GTest::gmock
+                        SDL2_image::SDL2_image)
   target_include_directories(decant_test_support PRIVATE "${CMAKE_BINARY_DIR}/layers/tests")
   decant_sees(decant_test_support engine)
   set(suites)

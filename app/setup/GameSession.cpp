@@ -47,7 +47,8 @@ std::vector<engine::PictureCache::Picture> paint_art() {
 }
 
 // What the cache holds must be the catalogue itself, name for name, or it is painted anew.
-bool matches_catalogue(const std::vector<engine::PictureCache::Picture>& pictures) {
+template <typename Picture>
+bool matches_catalogue(const std::vector<Picture>& pictures) {
   const auto& catalogue = content::art_catalogue();
   if (pictures.size() != catalogue.size()) return false;
   for (std::size_t i = 0; i < pictures.size(); ++i)
@@ -56,20 +57,28 @@ bool matches_catalogue(const std::vector<engine::PictureCache::Picture>& picture
 }
 
 // Every sprite goes into the catalogue up front: widgets name textures directly. Painting
-// them all costs far more than reading back what an earlier run of the same program painted.
+// them all costs far more than reading back what an earlier run of the same program painted,
+// and that is read only for what is drawn.
 void register_art() {
   const std::string key = engine::CacheFile::program_key();
   const auto file = engine::CacheFile::file_for_this_program("art.cache");
-  std::optional<std::vector<engine::PictureCache::Picture>> pictures;
-  if (file) pictures = engine::PictureCache::load(*file, key);
-  if (!pictures || !matches_catalogue(*pictures)) {
-    pictures = paint_art();
-    // A cache that cannot be written only costs the next start the painting again.
-    if (file) engine::PictureCache::save(*file, key, *pictures);
+  if (file)
+    if (auto cached = engine::PictureCache::index(*file, key);
+        cached && matches_catalogue(*cached)) {
+      for (auto& p : *cached)
+        engine::TextureCatalogue::add_unpainted(p.name, p.width, p.height, std::move(p.pixels),
+                                                p.pivot, p.pixels_per_unit, p.slice);
+      return;
+    }
+  auto pictures = paint_art();
+  // A cache that cannot be written only costs the next start the painting again.
+  if (file) engine::PictureCache::save(*file, key, pictures);
+  for (auto& p : pictures) {
+    engine::TextureCatalogue::add(p.name, std::move(p.image), p.pivot, p.pixels_per_unit, p.slice);
+    // Painting is deterministic, so the window's texture may be the only copy kept.
+    engine::TextureCatalogue::can_remake(p.name,
+                                         [name = p.name] { return content::make_art(name).image; });
   }
-  for (auto& p : *pictures)
-    engine::TextureCatalogue::add(std::move(p.name), std::move(p.image), p.pivot, p.pixels_per_unit,
-                                  p.slice);
 }
 
 bool any_level_completed() {

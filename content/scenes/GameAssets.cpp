@@ -1,5 +1,6 @@
 #include "content/scenes/GameAssets.h"
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -48,6 +49,17 @@ engine::SoundSamples synthesise(std::string_view name) {
   return made;
 }
 
+// A long clip whose cache is on disk is read back only when first played: a game that is
+// muted or has its music off never holds it. Without a cache it is made now, off the main
+// thread, and kept.
+engine::AudioClip made_when_played(const std::string& name) {
+  const auto file = engine::CacheFile::file_for_this_program("sound-" + name + ".cache");
+  std::error_code ec;
+  if (file && std::filesystem::exists(*file, ec))
+    return engine::AudioClip(name, [name] { return synthesise(name); });
+  return engine::AudioClip(name, synthesise(name));
+}
+
 engine::AudioClip keep(engine::AudioClip clip) {
   const std::lock_guard lock(clips_lock);
   return made_clips().emplace(clip.name(), clip).first->second;
@@ -75,9 +87,8 @@ std::shared_future<engine::AudioClip> clip_in_background(std::string_view name) 
   }
   // Whoever holds the future waits for the worker when it lets go, so the worker never
   // outlives the session that asked for it.
-  return std::async(
-             std::launch::async,
-             [key = std::string(name)] { return keep(engine::AudioClip(key, synthesise(key))); })
+  return std::async(std::launch::async,
+                    [key = std::string(name)] { return keep(made_when_played(key)); })
       .share();
 }
 

@@ -28,6 +28,9 @@ class ByteReader {
     return true;
   }
   std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
+  // Where the next read starts, for reading in place; skip() passes over what was read so.
+  const std::uint8_t* here() const { return at_; }
+  void skip(std::size_t size) { at_ += size < left() ? size : left(); }
 
  private:
   const std::uint8_t* at_;

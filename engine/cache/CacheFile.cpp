@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <system_error>
 
 #include "engine/cache/ByteReader.h"
 #include "engine/cache/ByteWriter.h"
+#include "engine/cache/MappedFile.h"
 
 #if defined(__linux__)
 #include <elf.h>
@@ -34,43 +36,42 @@ std::uint32_t checksum(const std::uint8_t* data, std::size_t size) {
   return static_cast<std::uint32_t>(crc);
 }
 
-std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  std::ifstream in(file, std::ios::binary);
-  if (ec || !in) return std::nullopt;
-  std::vector<std::uint8_t> data(size);
-  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
-    return std::nullopt;
-  return data;
-}
-
 }  // namespace
 
-std::optional<std::vector<CacheFile::Record>> CacheFile::load(const std::filesystem::path& file,
-                                                              std::string_view key) {
-  const auto data = read_file(file);
-  if (!data || data->size() < sizeof kMagic + sizeof(std::uint32_t)) return std::nullopt;
-  if (std::memcmp(data->data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
-  const std::size_t body = data->size() - sizeof(std::uint32_t);
-  std::uint32_t stored = 0;
-  std::memcpy(&stored, data->data() + body, sizeof stored);
-  if (checksum(data->data(), body) != stored) return std::nullopt;
+bool CacheFile::visit(const std::filesystem::path& file, std::string_view key,
+                      const std::function<bool(const View&)>& take) {
+  return visit(MappedFile(file), key, take);
+}
 
-  ByteReader in(data->data() + sizeof kMagic, body - sizeof kMagic);
+bool CacheFile::visit(const MappedFile& mapped, std::string_view key,
+                      const std::function<bool(const View&)>& take) {
+  const std::uint8_t* data = mapped.data();
+  const std::size_t size = mapped.size();
+  if (size < sizeof kMagic + sizeof(std::uint32_t)) return false;
+  if (std::memcmp(data, kMagic, sizeof kMagic) != 0) return false;
+  const std::size_t body = size - sizeof(std::uint32_t);
+  std::uint32_t stored = 0;
+  std::memcpy(&stored, data + body, sizeof stored);
+  if (checksum(data, body) != stored) return false;
+
+  ByteReader in(data + sizeof kMagic, body - sizeof kMagic);
   std::string file_key;
   std::uint32_t count = 0;
   if (!in.text(file_key) || file_key != key || !in.value(count) || count > kMostRecords)
-    return std::nullopt;
-  std::vector<Record> records(count);
-  for (Record& r : records) {
-    std::uint64_t size = 0;
-    if (!in.text(r.name) || !in.value(size) || size > in.left()) return std::nullopt;
-    r.bytes.resize(size);
-    in.bytes(r.bytes.data(), size);
+    return false;
+  // Every record is checked before any is handed over, so nothing half-read is taken.
+  std::vector<View> views(count);
+  for (View& v : views) {
+    std::uint64_t length = 0;
+    if (!in.text(v.name) || !in.value(length) || length > in.left()) return false;
+    v.bytes = in.here();
+    v.size = static_cast<std::size_t>(length);
+    in.skip(v.size);
   }
-  if (in.left() != 0) return std::nullopt;
-  return records;
+  if (in.left() != 0) return false;
+  for (const View& v : views)
+    if (!take(v)) return false;
+  return true;
 }
 
 bool CacheFile::save(const std::filesystem::path& file, std::string_view key,

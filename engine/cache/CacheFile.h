@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class MappedFile;
 
 // What took a while to make, kept in a file between runs as named records of bytes. The file
 // carries a key naming what made the records and a checksum over everything; a file with
@@ -19,9 +22,20 @@ class CacheFile {
     std::vector<std::uint8_t> bytes;
   };
 
-  // The records in `file` when it holds exactly what `key` made; nothing otherwise.
-  static std::optional<std::vector<Record>> load(const std::filesystem::path& file,
-                                                 std::string_view key);
+  // A record as it lies in the file, valid only while visit() runs.
+  struct View {
+    std::string name;
+    const std::uint8_t* bytes = nullptr;
+    std::size_t size = 0;
+  };
+
+  // Hands every record of `file` to `take`, in order, when the file holds exactly what `key`
+  // made, and true; false otherwise, or as soon as `take` says false. Nothing is copied.
+  static bool visit(const std::filesystem::path& file, std::string_view key,
+                    const std::function<bool(const View&)>& take);
+  // The same over a file already mapped; the views then stay valid as long as `mapped`.
+  static bool visit(const MappedFile& mapped, std::string_view key,
+                    const std::function<bool(const View&)>& take);
   // Writes the records under `key` through a temporary file renamed over the old one, so a
   // run that stops half-way leaves the old file or none. False when it could not.
   static bool save(const std::filesystem::path& file, std::string_view key,

@@ -10,19 +10,23 @@ namespace engine {
 
 std::optional<SoundSamples> SoundCache::load(const std::filesystem::path& file,
                                              std::string_view key) {
-  const auto records = CacheFile::load(file, key);
-  if (!records || records->size() != 1) return std::nullopt;
-  const auto& bytes = records->front().bytes;
-  ByteReader in(bytes.data(), bytes.size());
-  SoundSamples sound;
-  std::int32_t rate = 0, channels = 0;
-  if (!in.value(rate) || !in.value(channels) || rate <= 0 || channels <= 0 || channels > 8 ||
-      in.left() % (sizeof(std::int16_t) * static_cast<std::size_t>(channels)) != 0)
-    return std::nullopt;
-  sound.rate = rate;
-  sound.channels = channels;
-  sound.samples.resize(in.left() / sizeof(std::int16_t));
-  in.bytes(sound.samples.data(), in.left());
+  std::optional<SoundSamples> sound;
+  int records = 0;
+  const bool whole = CacheFile::visit(file, key, [&](const CacheFile::View& record) {
+    if (++records > 1) return false;
+    ByteReader in(record.bytes, record.size);
+    std::int32_t rate = 0, channels = 0;
+    if (!in.value(rate) || !in.value(channels) || rate <= 0 || channels <= 0 || channels > 8 ||
+        in.left() % (sizeof(std::int16_t) * static_cast<std::size_t>(channels)) != 0)
+      return false;
+    sound.emplace();
+    sound->rate = rate;
+    sound->channels = channels;
+    sound->samples.resize(in.left() / sizeof(std::int16_t));
+    in.bytes(sound->samples.data(), in.left());
+    return true;
+  });
+  if (!whole || records != 1) return std::nullopt;
   return sound;
 }
 

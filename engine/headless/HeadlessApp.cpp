@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "engine/render/FrameComposer.h"
+#include "platform/Log.h"
 #include "platform/Screen.h"
 
 namespace engine {
@@ -16,7 +17,15 @@ HeadlessApp::HeadlessApp(World& world, HeadlessOptions options)
   add_world_drawing(world_);
 }
 
-void HeadlessApp::step() { world_.step(options_.fixed_dt); }
+void HeadlessApp::step() {
+  world_.step(options_.fixed_dt);
+  ++frames_;
+  // Whoever times the start-up learns when each scene first stands in a finished frame.
+  if (world_.scene_name() != last_scene_) {
+    last_scene_ = world_.scene_name();
+    Log::info("Frame " + std::to_string(frames_) + " ends in the scene \"" + last_scene_ + "\"");
+  }
+}
 
 void HeadlessApp::step_frames(int count) {
   for (int i = 0; i < count; ++i) step();

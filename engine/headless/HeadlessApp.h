@@ -45,6 +45,8 @@ class HeadlessApp {
   World& world_;
   HeadlessOptions options_;
   FrameCapture capture_;
+  int frames_ = 0;
+  std::string last_scene_;
 };
 
 }  // namespace engine

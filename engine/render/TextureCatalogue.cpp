@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/Errors.h"
+#include "platform/Log.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ struct Entry {
   Image image;
   Sprite sprite;
   std::uint64_t revision = 0;
+  std::function<Image()> remake;
 };
 
 std::map<std::string, Entry, std::less<>>& entries() {
@@ -30,7 +32,7 @@ const Entry& entry(std::string_view name) {
   return it->second;
 }
 
-std::string quoted(std::string_view name) { return "Texture \"" + std::string(name) + "\""; }
+std::string texture_named(std::string_view name) { return "Texture \"" + std::string(name) + "\""; }
 
 }  // namespace
 
@@ -38,23 +40,40 @@ Sprite TextureCatalogue::add(std::string name, Image image, Vec2 pivot, float pi
                              int slice) {
   if (name.empty()) throw GameError("A texture needs a name");
   if (image.empty())
-    throw GameError(quoted(name) + " has no pixels (" + std::to_string(image.width) + "x" +
+    throw GameError(texture_named(name) + " has no pixels (" + std::to_string(image.width) + "x" +
                     std::to_string(image.height) + ")");
   if (image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
-    throw GameError(quoted(name) + " holds " + std::to_string(image.rgba.size()) +
+    throw GameError(texture_named(name) + " holds " + std::to_string(image.rgba.size()) +
                     " bytes, not 4 for each of its " + std::to_string(image.width) + "x" +
                     std::to_string(image.height) + " pixels");
+  const int width = image.width, height = image.height;
+  return keep(std::move(name), std::move(image), width, height, pivot, pixels_per_unit, slice, {});
+}
+
+Sprite TextureCatalogue::add_unpainted(std::string name, int width, int height,
+                                       std::function<Image()> make, Vec2 pivot,
+                                       float pixels_per_unit, int slice) {
+  if (name.empty()) throw GameError("A texture needs a name");
+  if (width <= 0 || height <= 0 || !make)
+    throw GameError(texture_named(name) + " cannot be made later (" + std::to_string(width) + "x" +
+                    std::to_string(height) + (make ? ")" : ", nothing to make it)"));
+  return keep(std::move(name), Image(), width, height, pivot, pixels_per_unit, slice,
+              std::move(make));
+}
+
+Sprite TextureCatalogue::keep(std::string name, Image image, int width, int height, Vec2 pivot,
+                              float pixels_per_unit, int slice, std::function<Image()> remake) {
   if (!(pixels_per_unit > 0))
-    throw GameError(quoted(name) + " needs a positive number of pixels per unit");
+    throw GameError(texture_named(name) + " needs a positive number of pixels per unit");
   Sprite s;
   s.texture = name;
-  s.region = {0, 0, image.width, image.height};
-  s.texture_width = image.width;
-  s.texture_height = image.height;
+  s.region = {0, 0, width, height};
+  s.texture_width = width;
+  s.texture_height = height;
   s.pivot = pivot;
   s.pixels_per_unit = pixels_per_unit;
   s.slice = slice;
-  entries()[std::move(name)] = Entry{std::move(image), s, next_revision()};
+  entries()[std::move(name)] = Entry{std::move(image), s, next_revision(), std::move(remake)};
   return s;
 }
 
@@ -63,13 +82,14 @@ Sprite TextureCatalogue::sprite(std::string_view name) { return entry(name).spri
 Sprite TextureCatalogue::sprite(std::string_view name, SpriteRegion region, Vec2 pivot,
                                 float pixels_per_unit) {
   const Entry& e = entry(name);
-  const Image& img = e.image;
+  // The sprite keeps the size, which holds while the pixels are let go.
+  const int width = e.sprite.texture_width, height = e.sprite.texture_height;
   if (region.x < 0 || region.y < 0 || region.w <= 0 || region.h <= 0 ||
-      region.x + region.w > img.width || region.y + region.h > img.height)
+      region.x + region.w > width || region.y + region.h > height)
     throw IndexOutOfRange("Region " + std::to_string(region.w) + "x" + std::to_string(region.h) +
                           " at " + std::to_string(region.x) + "," + std::to_string(region.y) +
-                          " lies outside " + quoted(name) + " (" + std::to_string(img.width) + "x" +
-                          std::to_string(img.height) + ")");
+                          " lies outside " + texture_named(name) + " (" + std::to_string(width) +
+                          "x" + std::to_string(height) + ")");
   Sprite s = e.sprite;
   s.region = region;
   s.pivot = pivot;
@@ -82,7 +102,31 @@ bool TextureCatalogue::contains(std::string_view name) { return entries().contai
 
 const Image* TextureCatalogue::image(std::string_view name) {
   const auto it = entries().find(name);
-  return it == entries().end() ? nullptr : &it->second.image;
+  if (it == entries().end()) return nullptr;
+  Entry& e = it->second;
+  if (e.image.empty() && e.remake) {
+    Image again = e.remake();
+    if (again.width != e.sprite.texture_width || again.height != e.sprite.texture_height ||
+        again.rgba.size() != static_cast<std::size_t>(again.width) * again.height * 4) {
+      Log::error(texture_named(name) + " could not be made again as it was (" +
+                 std::to_string(again.width) + "x" + std::to_string(again.height) + ", not " +
+                 std::to_string(e.sprite.texture_width) + "x" +
+                 std::to_string(e.sprite.texture_height) + ")");
+      return nullptr;
+    }
+    e.image = std::move(again);
+  }
+  return e.image.empty() ? nullptr : &e.image;
+}
+
+void TextureCatalogue::can_remake(std::string_view name, std::function<Image()> remake) {
+  if (const auto it = entries().find(name); it != entries().end())
+    it->second.remake = std::move(remake);
+}
+
+void TextureCatalogue::let_go(std::string_view name) {
+  if (const auto it = entries().find(name); it != entries().end() && it->second.remake)
+    it->second.image = Image();
 }
 
 std::uint64_t TextureCatalogue::revision(std::string_view name) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/FrameComposer.h"
 #include "platform/Time.h"
 
@@ -23,6 +27,16 @@ constexpr int kStillBeforeRest = 3;
 // A resting world still takes a step this often, for what keeps time in its per-frame hooks
 // and so tells no scheduler when it is due.
 constexpr std::chrono::milliseconds kRestingStep{1000};
+// Coming to rest again gives memory back no more often than this.
+constexpr std::chrono::seconds kTrimEvery{30};
+
+// Start-up and scene changes leave freed memory in the allocator's pools, where it counts
+// against us until the same sizes are asked for again; handed back, it costs nothing.
+void give_back_free_memory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -61,8 +75,12 @@ bool DesktopApp::frame() {
   }
   if (changed || world_.seconds_until_due() == 0)
     still_frames_ = 0;
-  else if (!resting())
-    ++still_frames_;
+  else if (!resting() && ++still_frames_ == kStillBeforeRest &&
+           (!trimmed_ || now - last_trim_ >= kTrimEvery)) {
+    give_back_free_memory();
+    trimmed_ = true;
+    last_trim_ = now;
+  }
   // After a stall we start afresh rather than rushing through the frames we missed.
   due_ += period;
   const WallClock::time_point after = WallClock::now();

@@ -67,6 +67,8 @@ class DesktopApp {
   int still_frames_ = 0;
   std::chrono::steady_clock::time_point last_step_{};
   std::chrono::steady_clock::time_point due_{};
+  bool trimmed_ = false;
+  std::chrono::steady_clock::time_point last_trim_{};
 };
 
 }  // namespace engine

@@ -95,7 +95,7 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title, RendererCh
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!renderer_) throw GameError("The window cannot be drawn in: " + sdl_error());
-  painter_ = std::make_unique<DrawListPainter>(renderer_.get());
+  painter_ = std::make_unique<DrawListPainter>(renderer_.get(), true);
   // The software renderer draws straight into the window's own pixels, so a frame can start
   // from what the last one had after its unchanged first commands.
   SDL_RendererInfo info;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/sdl_audio/MixerLibrary.h"
 #include "engine/sdl_audio/SdlClipCache.h"
 #include "platform/AudioBackend.h"
 
@@ -41,6 +42,7 @@ class SdlAudio : public AudioBackend {
   int play(const AudioClip& clip, float volume, bool loop, std::uint64_t owner);
   void open_device();
 
+  const MixerLibrary* mix_ = nullptr;  // found when the device is first opened
   bool open_ = false;
   bool tried_ = false;
   bool muted_ = false;

@@ -52,17 +52,21 @@ SdlClipCache::Entry SdlClipCache::convert(const AudioClip& clip) const {
     length = static_cast<std::size_t>(cvt.len_cvt);
   }
   entry.bytes.resize(length);
-  entry.chunk.reset(Mix_QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(length)));
+  entry.chunk.reset(
+      MixerLibrary::get()->quick_load_raw(entry.bytes.data(), static_cast<Uint32>(length)));
   if (!entry.chunk)
     Log::error("The sound \"" + clip.name() +
                "\" cannot be loaded by the mixer: " + Mix_GetError());
+  else
+    clip.let_go();  // the mixer's copy is the one that plays
   return entry;
 }
 
 bool SdlClipCache::sounding(const Mix_Chunk* chunk) {
-  const int channels = Mix_AllocateChannels(-1);
+  const MixerLibrary& mix = *MixerLibrary::get();
+  const int channels = mix.allocate_channels(-1);
   for (int ch = 0; ch < channels; ++ch)
-    if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+    if (mix.playing(ch) && mix.get_chunk(ch) == chunk) return true;
   return false;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/sdl_audio/MixerLibrary.h"
 #include "platform/AudioClip.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ class SdlClipCache {
 
  private:
   struct ChunkFree {
-    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    void operator()(Mix_Chunk* c) const { MixerLibrary::get()->free_chunk(c); }
   };
   struct Entry {
     std::weak_ptr<const void> clip;

@@ -23,9 +23,9 @@ bool upright(const QuadCommand& q) {
 
 }  // namespace
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, bool only_copy)
     : renderer_(renderer),
-      textures_(renderer),
+      textures_(renderer, only_copy),
       text_(renderer),
       snap_upright_(software(renderer)) {}
 

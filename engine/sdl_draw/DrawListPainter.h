@@ -15,7 +15,9 @@ namespace engine {
 // in one call while their texture and clip stay the same; blending is straight alpha.
 class DrawListPainter {
  public:
-  explicit DrawListPainter(SDL_Renderer* renderer);
+  // With `only_copy`, the textures made here are the only copy of the catalogue's pixels
+  // kept (see TextureCache): for a renderer that lives as long as the game.
+  explicit DrawListPainter(SDL_Renderer* renderer, bool only_copy = false);
 
   // Clears to the list's background and draws its commands back to front. With a prefix
   // (a software renderer drawing into `target`), the commands that stayed the same from

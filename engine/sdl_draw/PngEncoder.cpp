@@ -5,8 +5,38 @@
 #include "base/Errors.h"
 #include "engine/sdl_draw/SdlHandles.h"
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 namespace engine {
 namespace {
+
+using SavePng = decltype(&IMG_SavePNG_RW);
+
+#ifdef __EMSCRIPTEN__
+SavePng save_png() { return IMG_SavePNG_RW; }
+#else
+constexpr const char* kSoname = "libSDL2_image-2.0.so.0";
+
+// Only screenshots need the image library, and it brings the codecs of every format it
+// reads: loaded on the first picture saved, it weighs nothing on a game that saves none.
+SavePng open_save_png() {
+  void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+  const char* why = handle ? nullptr : dlerror();
+  auto save = handle ? reinterpret_cast<SavePng>(dlsym(handle, "IMG_SavePNG_RW")) : nullptr;
+  if (!save)
+    throw GameError(std::string("The picture could not be encoded as PNG: ") + kSoname +
+                    (why ? std::string(" cannot be loaded (") + why + ")" : " has no PNG writer") +
+                    "; it comes with the package libsdl2-image-2.0-0");
+  return save;
+}
+
+SavePng save_png() {
+  static const SavePng save = open_save_png();
+  return save;
+}
+#endif
 
 std::string& bytes_of(SDL_RWops* stream) {
   return *static_cast<std::string*>(stream->hidden.unknown.data1);
@@ -35,6 +65,7 @@ int close(SDL_RWops* stream) {
 }  // namespace
 
 std::string PngEncoder::encode(SDL_Surface* surface) {
+  const SavePng save = save_png();
   std::string bytes;
   SDL_RWops* stream = SDL_AllocRW();
   if (!stream) throw GameError("No memory for a PNG: " + sdl_error());
@@ -46,7 +77,7 @@ std::string PngEncoder::encode(SDL_Surface* surface) {
   stream->write = write;
   stream->close = close;
   // The last argument hands the stream over: it is closed, and freed, on every path.
-  if (IMG_SavePNG_RW(surface, stream, 1) != 0)
+  if (save(surface, stream, 1) != 0)
     throw GameError("The picture could not be encoded as PNG: " + sdl_error());
   return bytes;
 }

@@ -20,9 +20,23 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 
 }  // namespace
 
+#if defined(SDL_TTF_VERSION_ATLEAST)
+#if SDL_TTF_VERSION_ATLEAST(2, 0, 18)
+#define DECANT_TTF_RESIZES 1
+#endif
+#endif
+
+// Only what is not in the caches asks for a face, as setting its size empties the face's
+// own glyph cache.
 TTF_Font* TextPainter::font(int px, bool bold) {
+#ifdef DECANT_TTF_RESIZES
+  // One face for each weight, set to the size asked for: a face opened for every size a
+  // shrinking label tries holds its own copy of the font's tables, a megabyte or so apiece.
+  const auto key = std::make_pair(0, bold);
+#else
   const auto key = std::make_pair(px, bold);
-  if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+#endif
+  if (const auto it = fonts_.find(key); it != fonts_.end()) return sized(it->second, px);
   const char* path = bold ? kBold : kRegular;
   FontHandle f(TTF_OpenFont(path, px));
   if (!f) {
@@ -32,25 +46,47 @@ TTF_Font* TextPainter::font(int px, bool bold) {
     font_failure_reported_ = true;
     return nullptr;
   }
-  return fonts_.emplace(key, std::move(f)).first->second.get();
+  Font& made = fonts_.emplace(key, Font{std::move(f), px}).first->second;
+  return made.handle.get();
 }
 
-const std::vector<TextLine>& TextPainter::layout(const TextCommand& text, int px, TTF_Font* f) {
+TTF_Font* TextPainter::sized(Font& f, int px) {
+#ifdef DECANT_TTF_RESIZES
+  if (f.px != px && TTF_SetFontSize(f.handle.get(), px) == 0) f.px = px;
+#else
+  (void)px;
+#endif
+  return f.handle.get();
+}
+
+TextPainter::Metrics TextPainter::metrics(int px, bool bold) {
+  const auto key = std::make_pair(px, bold);
+  if (const auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  TTF_Font* f = font(px, bold);
+  if (!f) return {};
+  return metrics_[key] = Metrics{TTF_FontLineSkip(f), TTF_FontHeight(f)};
+}
+
+const std::vector<TextLine>& TextPainter::layout(const TextCommand& text, int px) {
   const int wrap = text.wrap ? std::max(1, static_cast<int>(text.box.w)) : 0;
   Layout& l = layouts_[{text.text, px, text.bold, wrap}];
-  if (l.used == 0)
+  if (l.used == 0) {
+    TTF_Font* f = font(px, text.bold);
     l.lines = TextLayout::break_lines(text.text, static_cast<float>(wrap), [f](std::string_view s) {
       int w = 0, h = 0;
-      if (!s.empty()) TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
+      if (!s.empty() && f) TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
       return static_cast<float>(w);
     });
+  }
   l.used = frame_ + 1;
   return l.lines;
 }
 
-TextPainter::Line* TextPainter::line(const std::string& text, int px, bool bold, TTF_Font* f) {
+TextPainter::Line* TextPainter::line(const std::string& text, int px, bool bold) {
   Line& l = lines_[{text, px, bold}];
   if (!l.texture) {
+    TTF_Font* f = font(px, bold);
+    if (!f) return nullptr;
     SurfaceHandle surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) return nullptr;
     l.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -66,14 +102,14 @@ TextPainter::Line* TextPainter::line(const std::string& text, int px, bool bold,
 int TextPainter::fitting_px(const TextCommand& text, int px) {
   if (!text.shrink) return px;
   while (px > kSmallestShrunkPx) {
-    TTF_Font* f = font(px, text.bold);
-    if (!f) return px;
-    const auto& lines = layout(text, px, f);
+    const Metrics m = metrics(px, text.bold);
+    if (m.height == 0) return px;
+    const auto& lines = layout(text, px);
     float widest = 0;
     for (const TextLine& l : lines) widest = std::max(widest, l.width);
-    const float tall = static_cast<float>(TTF_FontLineSkip(f)) *
+    const float tall = static_cast<float>(m.line_skip) *
                            static_cast<float>(lines.size() > 0 ? lines.size() - 1 : 0) +
-                       static_cast<float>(TTF_FontHeight(f));
+                       static_cast<float>(m.height);
     const float scale = std::min(text.box.w / std::max(widest, 1.0f), text.box.h / tall);
     if (scale >= 1) return px;
     // Letters do not scale exactly with the size, so the guess is checked again.
@@ -86,14 +122,14 @@ void TextPainter::draw(const TextCommand& text) {
   if (text.text.empty() || text.color.a <= 0) return;
   const int px =
       fitting_px(text, std::clamp(static_cast<int>(std::lround(text.size_px)), 1, kLargestPx));
-  TTF_Font* f = font(px, text.bold);
-  if (!f) return;
-  const auto& lines = layout(text, px, f);
+  const Metrics m = metrics(px, text.bold);
+  if (m.height == 0) return;
+  const auto& lines = layout(text, px);
   const auto corners =
-      TextLayout::place(lines, static_cast<float>(TTF_FontLineSkip(f)), text.box, text.align);
+      TextLayout::place(lines, static_cast<float>(m.line_skip), text.box, text.align);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].text.empty()) continue;
-    Line* l = line(lines[i].text, px, text.bold, f);
+    Line* l = line(lines[i].text, px, text.bold);
     if (!l) continue;
     SDL_SetTextureColorMod(l->texture.get(), channel(text.color.r), channel(text.color.g),
                            channel(text.color.b));

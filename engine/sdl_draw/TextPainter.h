@@ -34,18 +34,30 @@ class TextPainter {
   };
   using LineKey = std::tuple<std::string, int, bool>;
   using LayoutKey = std::tuple<std::string, int, bool, int>;
+  struct Font {
+    FontHandle handle;
+    int px = 0;  // the size the face is set to now
+  };
+
+  struct Metrics {
+    int line_skip = 0;
+    int height = 0;  // 0: the font cannot be opened
+  };
 
   TTF_Font* font(int px, bool bold);
-  const std::vector<TextLine>& layout(const TextCommand& text, int px, TTF_Font* f);
-  Line* line(const std::string& text, int px, bool bold, TTF_Font* f);
+  TTF_Font* sized(Font& f, int px);
+  Metrics metrics(int px, bool bold);
+  const std::vector<TextLine>& layout(const TextCommand& text, int px);
+  Line* line(const std::string& text, int px, bool bold);
   // The largest letter size up to `px` at which the text fits its box (never below a
   // legible least); `px` itself for a text that does not ask to shrink.
   int fitting_px(const TextCommand& text, int px);
 
   SDL_Renderer* renderer_;
-  std::map<std::pair<int, bool>, FontHandle> fonts_;
+  std::map<std::pair<int, bool>, Font> fonts_;
   std::map<LineKey, Line> lines_;
   std::map<LayoutKey, Layout> layouts_;
+  std::map<std::pair<int, bool>, Metrics> metrics_;
   std::uint64_t frame_ = 0;
   bool font_failure_reported_ = false;
 };

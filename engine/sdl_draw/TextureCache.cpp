@@ -19,10 +19,14 @@ SDL_Texture* TextureCache::get(std::string_view name) {
 }
 
 SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision) {
-  const Image& image = *TextureCatalogue::image(name);
+  const Image* image = TextureCatalogue::image(name);
+  if (!image) {
+    report(name, "Texture \"" + std::string(name) + "\" has no pixels to upload; it is not drawn");
+    return nullptr;
+  }
   TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image.rgba.data(), image.width * 4)) {
+                                          SDL_TEXTUREACCESS_STATIC, image->width, image->height));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image->rgba.data(), image->width * 4)) {
     report(name, "Texture \"" + std::string(name) + "\" could not be uploaded: " + sdl_error());
     return nullptr;
   }
@@ -31,6 +35,7 @@ SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision)
   Entry& e = entries_[std::string(name)];
   e.texture = std::move(texture);
   e.revision = revision;
+  if (let_go_) TextureCatalogue::let_go(name);
   return e.texture.get();
 }
 

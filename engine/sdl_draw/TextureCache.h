@@ -13,7 +13,10 @@ namespace engine {
 // name is drawn and again when the catalogue's picture has been replaced.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // With `let_go`, the catalogue lets go of each picture's pixels once they are uploaded,
+  // where it can make them again: the texture is then the only copy kept.
+  explicit TextureCache(SDL_Renderer* renderer, bool let_go = false)
+      : renderer_(renderer), let_go_(let_go) {}
 
   // The texture for a catalogue name, or nullptr (logged once per name) when the catalogue
   // has no such picture or the upload failed.
@@ -28,6 +31,7 @@ class TextureCache {
   void report(std::string_view name, const std::string& text);
 
   SDL_Renderer* renderer_;
+  bool let_go_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::set<std::string, std::less<>> reported_;
 };

@@ -111,6 +111,9 @@ TEST_F(Console, QuietByDefaultEveryLineWithVerboseAndTheSameLogEitherWay) {
   EXPECT_TRUE(quiet.out.empty()) << quiet.out.front();
   EXPECT_EQ(quiet.err, quiet.logged({"warning", "error"}));
   EXPECT_EQ(verbose.out, verbose.logged({"info"}));
+  // What the start-up bench waits for: the splash hands over within the first frame.
+  ASSERT_FALSE(verbose.out.empty());
+  EXPECT_EQ(verbose.out.front(), "Frame 1 ends in the scene \"MainMenu\"");
   EXPECT_EQ(verbose.err, verbose.logged({"warning", "error"}));
 }
 

@@ -124,3 +124,26 @@ TEST(AudioBackends, AWorldWithoutOneGetsTheRecorder) {
   EXPECT_NE(dynamic_cast<HeadlessAudio*>(&backend), nullptr);
   EXPECT_EQ(&AudioBackend::of(world), &backend);
 }
+
+TEST(AudioClips, SamplesMadeOnDemandAreMadeOnceForEveryCopyAndAgainAfterLettingGo) {
+  int made = 0;
+  const AudioClip lazy("music", [&made] {
+    ++made;
+    SoundSamples s;
+    s.samples.assign(441, 7);
+    return s;
+  });
+  const AudioClip copy = lazy;
+  EXPECT_EQ(made, 0) << "nothing is made before it is asked for";
+  EXPECT_EQ(copy.samples().samples.size(), 441u);
+  EXPECT_EQ(lazy.samples().samples[0], 7);
+  EXPECT_EQ(made, 1);
+  lazy.let_go();
+  EXPECT_EQ(made, 1);
+  EXPECT_DOUBLE_EQ(copy.seconds(), 0.01);
+  EXPECT_EQ(made, 2);
+
+  const AudioClip kept = clip("click", 0.5);
+  kept.let_go();
+  EXPECT_EQ(kept.samples().samples.size(), 50u) << "samples given whole cannot be made again";
+}

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,6 +79,43 @@ TEST(SdlAudio, MadeMutedItOpensNoDeviceUntilUnmuted) {
   ASSERT_TRUE(audio.open());
   EXPECT_TRUE(audio.playing(audio.start(tone(), {}, 1, true)));
   EXPECT_TRUE(log.errors().empty());
+}
+
+bool mixer_loaded() {
+  void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (mixer) dlclose(mixer);
+  return mixer != nullptr;
+}
+
+// In a process of its own: another test may have loaded the mixer already.
+TEST(SdlAudio, MadeMutedItLoadsNoMixerUntilUnmuted) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        DriverChoice dummy("dummy");
+        SdlAudio audio(true);
+        audio.start(tone(), {}, 1, true);
+        const bool early = mixer_loaded();
+        audio.set_muted(false);
+        std::exit(!early && mixer_loaded() && audio.open() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST(SdlAudio, AClipThatCanBeMadeAgainIsHeldOnlyByTheMixer) {
+  DriverChoice dummy("dummy");
+  SdlAudio audio;
+  int made = 0;
+  const AudioClip lazy("music", [&made] {
+    ++made;
+    return tone().samples();
+  });
+  const VoiceId voice = audio.start(lazy, {}, 1, true);
+  EXPECT_TRUE(audio.playing(voice));
+  audio.play_once(lazy, {}, 1);
+  EXPECT_EQ(made, 1) << "converted once";
+  EXPECT_EQ(lazy.samples().rate, 22050);
+  EXPECT_EQ(made, 2) << "let go once the mixer had its own copy";
 }
 
 TEST(SdlAudio, AClipTheMixerCannotTakeIsLoggedOnceAndStaysSilent) {

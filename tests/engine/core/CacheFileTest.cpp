@@ -56,23 +56,25 @@ class CacheFileTest : public ::testing::Test {
 
 TEST_F(CacheFileTest, GivesBackExactlyWhatWasSavedUnderItsKey) {
   ASSERT_TRUE(PictureCache::save(file_, "key-1", pictures_));
-  const auto loaded = PictureCache::load(file_, "key-1");
+  const auto loaded = PictureCache::index(file_, "key-1");
   ASSERT_TRUE(loaded);
   ASSERT_EQ(loaded->size(), pictures_.size());
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     const auto& a = pictures_[i];
     const auto& b = (*loaded)[i];
     EXPECT_EQ(b.name, a.name);
-    EXPECT_EQ(b.image.width, a.image.width);
-    EXPECT_EQ(b.image.height, a.image.height);
-    EXPECT_EQ(b.image.rgba, a.image.rgba);
+    EXPECT_EQ(b.width, a.image.width);
+    EXPECT_EQ(b.height, a.image.height);
+    EXPECT_EQ(b.pixels().rgba, a.image.rgba);
     EXPECT_EQ(b.pivot, a.pivot);
     EXPECT_EQ(b.pixels_per_unit, a.pixels_per_unit);
     EXPECT_EQ(b.slice, a.slice);
   }
-  // Saving again replaces the file whole and leaves no temporary beside it.
-  ASSERT_TRUE(PictureCache::save(file_, "key-2", {pictures_[1]}));
-  EXPECT_EQ(PictureCache::load(file_, "key-2")->size(), 1u);
+  // Saving again replaces the file whole and leaves no temporary beside it; pictures not
+  // read yet still come from the file they were found in.
+  ASSERT_TRUE(PictureCache::save(file_, "key-2", {picture("bottle", 3, 5, 200)}));
+  EXPECT_EQ(PictureCache::index(file_, "key-2")->size(), 1u);
+  EXPECT_EQ((*loaded)[0].pixels().rgba, pictures_[0].image.rgba);
   EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()),
             1);
 }
@@ -86,7 +88,7 @@ TEST_F(CacheFileTest, KeepsASoundSampleForSample) {
   EXPECT_EQ(loaded->channels, 2);
   EXPECT_EQ(loaded->samples, sound.samples);
   // A picture file is not a sound, nor the other way round.
-  EXPECT_FALSE(PictureCache::load(file_, "key-1"));
+  EXPECT_FALSE(PictureCache::index(file_, "key-1"));
   ASSERT_TRUE(PictureCache::save(file_, "key-1", pictures_));
   EXPECT_FALSE(engine::SoundCache::load(file_, "key-1"));
 }
@@ -114,10 +116,10 @@ TEST_F(CacheFileTest, AStaleOrDamagedFileIsNeverTrusted) {
     std::vector<std::uint8_t> bytes = good;
     c.spoil(bytes);
     write(file_, bytes);
-    EXPECT_FALSE(PictureCache::load(file_, c.key)) << c.what;
+    EXPECT_FALSE(PictureCache::index(file_, c.key)) << c.what;
   }
   fs::remove(file_);
-  EXPECT_FALSE(PictureCache::load(file_, "key-1")) << "no file";
+  EXPECT_FALSE(PictureCache::index(file_, "key-1")) << "no file";
 }
 
 TEST_F(CacheFileTest, ASaveThatCannotBeWrittenSaysSo) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Errors.h"
 #include "engine/sdl_draw/SoftwareCanvas.h"
 #include "platform/TextureCatalogue.h"
 #include "tests/engine/render/RenderScene.h"
+#include "tests/support/LogWatcher.h"
 
 using engine::Color;
 using engine::DrawList;
@@ -209,5 +211,87 @@ TEST(TriangleDrawing, FillsTrianglesAndIgnoresALeftOverVertex) {
   EXPECT_EQ(lit(img, {0, 255, 0}).count, 20 * 20);
   EXPECT_NEAR(lit(img, {255, 0, 0}).count, 40 * 40 / 2, 60);
   EXPECT_TRUE(render_test::near(render_test::at(img, {75, 95}), {0, 0, 0}));
+  engine::TextureCatalogue::clear();
+}
+
+// The window keeps only its textures of what can be painted again; a screenshot, drawn on a
+// canvas of its own, still finds every picture, and what cannot be painted again is kept.
+TEST(TextureCopies, TheWindowsTextureIsTheOnlyCopyOfWhatCanBePaintedAgain) {
+  engine::TextureCatalogue::clear();
+  render_test::solid_texture("plain", {0, 0, 255});
+  render_test::solid_texture("red", {255, 0, 0});
+  int remade = 0;
+  engine::TextureCatalogue::can_remake("red", [&remade] {
+    ++remade;
+    return render_test::solid_image({255, 0, 0});
+  });
+  DrawList list;
+  auto red = square(0, 0, 50, Color(1, 1, 1));
+  red.texture = "red";
+  auto blue = square(50, 0, 50, Color(1, 1, 1));
+  blue.texture = "plain";
+  list.add(red);
+  list.add(blue);
+
+  engine::SoftwareCanvas capture(100, 50);  // also starts SDL for the window's stand-in
+  engine::SurfaceHandle window(
+      SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_RGBA32));
+  engine::RendererHandle renderer(SDL_CreateSoftwareRenderer(window.get()));
+  engine::DrawListPainter only_copy(renderer.get(), true);
+  only_copy.paint(list);
+  only_copy.paint(list);
+  EXPECT_EQ(remade, 0) << "the pixels registered went into the texture";
+
+  capture.paint(list);
+  EXPECT_EQ(remade, 1) << "a second renderer has them painted again";
+  const auto img = capture.pixels();
+  EXPECT_TRUE(render_test::near(render_test::at(img, {25, 25}), {255, 0, 0}));
+  EXPECT_TRUE(render_test::near(render_test::at(img, {75, 25}), {0, 0, 255}));
+  engine::SoftwareCanvas another(100, 50);
+  another.paint(list);
+  EXPECT_EQ(remade, 1) << "a canvas that keeps its copy lets nothing go";
+  engine::TextureCatalogue::clear();
+}
+
+TEST(TextureCopies, APictureThatComesBackWrongIsNotDrawnAndAReplacementForgetsTheRecipe) {
+  testing_support::LogWatcher log;
+  engine::TextureCatalogue::clear();
+  render_test::solid_texture("shrinks", {255, 0, 0});
+  engine::TextureCatalogue::can_remake("shrinks", [] { return engine::Image(2, 2); });
+  engine::TextureCatalogue::let_go("shrinks");
+  EXPECT_EQ(engine::TextureCatalogue::sprite("shrinks", {0, 0, 4, 4}, {0, 0}, 100).region.w, 4)
+      << "the size is known without the pixels";
+  EXPECT_EQ(engine::TextureCatalogue::image("shrinks"), nullptr);
+  EXPECT_TRUE(log.saw("Texture \"shrinks\" could not be made again as it was (2x2, not 4x4)"));
+  log.clear();
+
+  render_test::solid_texture("shrinks", {0, 255, 0});
+  engine::TextureCatalogue::let_go("shrinks");
+  ASSERT_NE(engine::TextureCatalogue::image("shrinks"), nullptr) << "kept: nothing remakes it";
+  EXPECT_EQ(engine::TextureCatalogue::image("shrinks")->pixel(0, 0)[1], 255);
+  EXPECT_TRUE(log.errors().empty());
+  engine::TextureCatalogue::clear();
+}
+
+TEST(TextureCopies, APictureRegisteredUnpaintedIsPaintedWhenFirstDrawn) {
+  engine::TextureCatalogue::clear();
+  int painted = 0;
+  const auto paint = [&painted] {
+    ++painted;
+    return render_test::solid_image({0, 255, 0}, 4);
+  };
+  const engine::Sprite s = engine::TextureCatalogue::add_unpainted("later", 4, 4, paint);
+  EXPECT_EQ(s.texture_width, 4);
+  EXPECT_EQ(painted, 0);
+  engine::SoftwareCanvas canvas(100, 50);
+  DrawList list;
+  auto q = square(0, 0, 50, Color(1, 1, 1));
+  q.texture = "later";
+  list.add(q);
+  canvas.paint(list);
+  EXPECT_EQ(painted, 1);
+  EXPECT_TRUE(render_test::near(render_test::at(canvas.pixels(), {25, 25}), {0, 255, 0}));
+  EXPECT_THROW(engine::TextureCatalogue::add_unpainted("flat", 4, 0, paint), engine::GameError);
+  EXPECT_THROW(engine::TextureCatalogue::add_unpainted("none", 4, 4, {}), engine::GameError);
   engine::TextureCatalogue::clear();
 }

@@ -8,8 +8,7 @@
 
 namespace render_test {
 
-engine::Sprite solid_texture(const std::string& name, Rgb c, int pixels, float pixels_per_unit,
-                             engine::Vec2 pivot) {
+engine::Image solid_image(Rgb c, int pixels) {
   engine::Image img(pixels, pixels);
   for (int y = 0; y < pixels; ++y)
     for (int x = 0; x < pixels; ++x) {
@@ -19,7 +18,12 @@ engine::Sprite solid_texture(const std::string& name, Rgb c, int pixels, float p
       p[2] = static_cast<std::uint8_t>(c.b);
       p[3] = 255;
     }
-  return engine::TextureCatalogue::add(name, std::move(img), pivot, pixels_per_unit);
+  return img;
+}
+
+engine::Sprite solid_texture(const std::string& name, Rgb c, int pixels, float pixels_per_unit,
+                             engine::Vec2 pivot) {
+  return engine::TextureCatalogue::add(name, solid_image(c, pixels), pivot, pixels_per_unit);
 }
 
 Rgb at(const engine::Image& image, engine::Vec2 pixel) {

@@ -17,6 +17,8 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
+// A square picture of one opaque colour.
+engine::Image solid_image(Rgb colour, int pixels = 4);
 // Registers a texture of one colour and returns its sprite.
 engine::Sprite solid_texture(const std::string& name, Rgb colour, int pixels = 4,
                              float pixels_per_unit = 4, engine::Vec2 pivot = {0.5f, 0.5f});
