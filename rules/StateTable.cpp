@@ -71,14 +71,22 @@ std::uint32_t StateTable::encode_pour(std::span<const std::uint64_t> fields, std
   const std::uint64_t last = std::max(source, target);
   int pending = 2;
   KeyWriter writer(key, bits_per_unit_ * capacity_);
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i == from || i == to) continue;
-    for (; pending > 0 && next <= fields[i]; --pending) {
-      writer.append(next);
-      next = last;
+  // The bottles around the two poured ones, block by block, so that no bottle is asked
+  // whether it is one of them.
+  const auto merge = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      for (; pending > 0 && next <= fields[i]; --pending) {
+        writer.append(next);
+        next = last;
+      }
+      writer.append(fields[i]);
     }
-    writer.append(fields[i]);
-  }
+  };
+  const std::size_t lo = std::min(from, to);
+  const std::size_t hi = std::max(from, to);
+  merge(0, lo);
+  merge(lo + 1, hi);
+  merge(hi + 1, fields.size());
   for (; pending > 0; --pending) {
     writer.append(next);
     next = last;
@@ -91,19 +99,17 @@ void StateTable::prefetch(std::uint32_t hash) const {
   __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
 }
 
-void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out,
-                      std::span<std::uint64_t> fields) const {
+void StateTable::read(std::uint32_t index, std::span<std::uint64_t> fields) const {
   const std::span<const std::uint64_t> key = key_at(index);
   const int bits_per_bottle = bits_per_unit_ * capacity_;
   const std::uint64_t mask =
       bits_per_bottle == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits_per_bottle) - 1;
   std::size_t bit = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::size_t shift = bit % 64;
     std::uint64_t bottle = key[bit / 64] >> shift;
     if (shift + bits_per_bottle > 64) bottle |= key[bit / 64 + 1] << (64 - shift);
     fields[i] = bottle & mask;
-    out[i] = codec_.spread(fields[i]);
     bit += bits_per_bottle;
   }
 }

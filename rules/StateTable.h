@@ -36,10 +36,10 @@ class StateTable {
   void prefetch(std::uint32_t hash) const;
   std::pair<std::uint32_t, bool> insert_key(std::span<const std::uint64_t> key, std::uint32_t hash);
   std::size_t words() const { return words_; }
-  // Unpacks the stored state at `index` into `out`, which must hold `width` bottles.
-  // `fields` gets the bottles as they are stored, squeezed.
-  void read(std::uint32_t index, std::span<packed::Bottle> out,
-            std::span<std::uint64_t> fields) const;
+  // The bottles of the stored state at `index` as they are stored, squeezed, into `fields`,
+  // which must hold `width`; `codec` reads and spreads them.
+  void read(std::uint32_t index, std::span<std::uint64_t> fields) const;
+  const BottleCodec& codec() const { return codec_; }
   std::size_t size() const { return count_; }
   // Bytes held by the table's storage.
   std::size_t bytes() const;
