@@ -11,8 +11,9 @@
 namespace rules {
 
 // The states a search has met, each stored once and found again by content. A state is
-// kept whole, bit-packed to as few bits per unit as its colours need, rather than as a
-// hash alone, so that a collision can never make a solvable board look unsolvable.
+// kept whole, packed to as few bits per unit as its colours need and whole bytes per bottle,
+// rather than as a hash alone, so that a collision can never make a solvable board look
+// unsolvable.
 class StateTable {
  public:
   // `width`: bottles in every state; `capacity`: units per bottle; `largest_code`: the
@@ -62,6 +63,7 @@ class StateTable {
   std::size_t width_;
   int capacity_;
   int bits_per_unit_;
+  int bytes_per_bottle_;
   std::size_t words_;
   BottleCodec codec_;
   std::size_t count_ = 0;

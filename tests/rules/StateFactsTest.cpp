@@ -44,7 +44,8 @@ TEST(StateFacts, EveryPourLeavesANamedSourceWhoseFactsAreRight) {
   for (int trial = 0; trial < 3000; ++trial) {
     const std::vector<packed::Bottle> state = random_state(random, 9, kCapacity, kCodes);
     std::vector<std::uint64_t> fields(state.size());
-    std::ranges::transform(state, fields.begin(), [&](packed::Bottle b) { return codec.squeeze(b); });
+    std::ranges::transform(state, fields.begin(),
+                           [&](packed::Bottle b) { return codec.squeeze(b); });
     facts.learn(fields, codec, kCapacity);
     const std::vector<std::uint8_t>& sources = facts.sources();
     ASSERT_TRUE(std::ranges::is_sorted(sources));
