@@ -25,44 +25,56 @@ void StateFacts::learn(std::span<const std::uint64_t> fields, const BottleCodec&
   std::fill_n(top_units_.begin(), codes_, 0);
   std::fill_n(covering_.begin(), codes_, 0);
   std::fill_n(bottoms_.begin(), codes_, 0);
+  sources_.clear();
+  // A full bottle has a unit in its highest field and every other bottle has none, so the
+  // bottles with room sort first, after the empty ones: every colour on top of one is known
+  // before the first full bottle is met.
+  std::size_t i = 0;
+  for (; i < fields.size() && fields[i] == 0; ++i) {
+    bottle_[i] = 0;
+    count_[i] = 0;
+    top_[i] = 0;
+    bottom_[i] = 0;
+  }
+  const bool any_empty = i > 0;
   std::array<std::uint64_t, 4> wanted{};
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  const auto source = [&](std::size_t k, int count) {
+    const packed::Bottle b = codec.spread(fields[k]);
+    const unsigned top = top_[k];
+    const packed::Bottle same = b ^ (packed::Bottle{top} * 0x0101010101010101ull);
+    const int run = std::countl_zero(same << (64 - 8 * count)) / 8;
+    bottle_[k] = b;
+    run_[k] = run < count ? run : count;
+    top_units_[top] += run_[k];
+    covering_[top] += run_[k] < count ? 1 : 0;
+    sources_.push_back(static_cast<std::uint8_t>(k));
+  };
+  const std::size_t with_room = i;
+  for (; i < fields.size(); ++i) {
     const std::uint64_t f = fields[i];
-    // The count is worked out once and the top from it, where the helpers for one fact each
-    // would count the units again.
     const int count = codec.unit_count(f);
-    const unsigned top = count == 0 ? 0 : codec.unit(f, count - 1);
+    if (count == capacity) break;
+    const unsigned top = codec.unit(f, count - 1);
     count_[i] = count;
     top_[i] = top;
     bottom_[i] = codec.unit(f, 0);
-    if (f != 0) ++bottoms_[bottom_[i]];
-    if (f != 0 && count < capacity) wanted[top / 64] |= std::uint64_t{1} << (top % 64);
+    ++bottoms_[bottom_[i]];
+    wanted[top / 64] |= std::uint64_t{1} << (top % 64);
+    source(i, count);
   }
-  // Empty bottles sort first.
-  const bool any_empty = !fields.empty() && fields[0] == 0;
-  sources_.clear();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const unsigned top = top_[i];
-    if (fields[i] == 0) {
-      bottle_[i] = 0;
-      continue;
-    }
-    if (!any_empty && (wanted[top / 64] >> (top % 64) & 1) == 0) continue;
-    const packed::Bottle b = codec.spread(fields[i]);
-    const int count = count_[i];
-    const packed::Bottle same = b ^ (packed::Bottle{top} * 0x0101010101010101ull);
-    const int run = std::countl_zero(same << (64 - 8 * count)) / 8;
-    bottle_[i] = b;
-    run_[i] = run < count ? run : count;
-    top_units_[top] += run_[i];
-    covering_[top] += run_[i] < count ? 1 : 0;
-    sources_.push_back(static_cast<std::uint8_t>(i));
+  const std::size_t full = i;
+  for (; i < fields.size(); ++i) {
+    const std::uint64_t f = fields[i];
+    const unsigned top = codec.unit(f, capacity - 1);
+    count_[i] = capacity;
+    top_[i] = top;
+    bottom_[i] = codec.unit(f, 0);
+    ++bottoms_[bottom_[i]];
+    if (any_empty || (wanted[top / 64] >> (top % 64) & 1) != 0) source(i, capacity);
   }
-  // Every bottle with room is a source, so the lists need look at no other.
-  for (auto s = sources_.rbegin(); s != sources_.rend(); ++s) {
-    const std::size_t k = *s;
-    const bool repeat = k > 0 && fields[k - 1] == fields[k];
-    if (count_[k] >= capacity || repeat) continue;
+  // Of a run of equal bottles only the first is listed.
+  for (std::size_t k = full; k-- > with_room;) {
+    if (k > 0 && fields[k - 1] == fields[k]) continue;
     next_[k] = head_[top_[k]];
     head_[top_[k]] = static_cast<int>(k);
   }
