@@ -38,17 +38,6 @@ void StateFacts::learn(std::span<const std::uint64_t> fields, const BottleCodec&
   }
   const bool any_empty = i > 0;
   std::array<std::uint64_t, 4> wanted{};
-  const auto source = [&](std::size_t k, int count) {
-    const packed::Bottle b = codec.spread(fields[k]);
-    const unsigned top = top_[k];
-    const packed::Bottle same = b ^ (packed::Bottle{top} * 0x0101010101010101ull);
-    const int run = std::countl_zero(same << (64 - 8 * count)) / 8;
-    bottle_[k] = b;
-    run_[k] = run < count ? run : count;
-    top_units_[top] += run_[k];
-    covering_[top] += run_[k] < count ? 1 : 0;
-    sources_.push_back(static_cast<std::uint8_t>(k));
-  };
   const std::size_t with_room = i;
   for (; i < fields.size(); ++i) {
     const std::uint64_t f = fields[i];
@@ -60,7 +49,7 @@ void StateFacts::learn(std::span<const std::uint64_t> fields, const BottleCodec&
     bottom_[i] = codec.unit(f, 0);
     ++bottoms_[bottom_[i]];
     wanted[top / 64] |= std::uint64_t{1} << (top % 64);
-    source(i, count);
+    sources_.push_back(static_cast<std::uint8_t>(i));
   }
   const std::size_t full = i;
   for (; i < fields.size(); ++i) {
@@ -70,7 +59,20 @@ void StateFacts::learn(std::span<const std::uint64_t> fields, const BottleCodec&
     top_[i] = top;
     bottom_[i] = codec.unit(f, 0);
     ++bottoms_[bottom_[i]];
-    if (any_empty || (wanted[top / 64] >> (top % 64) & 1) != 0) source(i, capacity);
+    if (any_empty || (wanted[top / 64] >> (top % 64) & 1) != 0) {
+      sources_.push_back(static_cast<std::uint8_t>(i));
+    }
+  }
+  for (const std::size_t k : sources_) {
+    const packed::Bottle b = codec.spread(fields[k]);
+    const unsigned top = top_[k];
+    const int count = count_[k];
+    const packed::Bottle same = b ^ (packed::Bottle{top} * 0x0101010101010101ull);
+    const int run = std::countl_zero(same << (64 - 8 * count)) / 8;
+    bottle_[k] = b;
+    run_[k] = run < count ? run : count;
+    top_units_[top] += run_[k];
+    covering_[top] += run_[k] < count ? 1 : 0;
   }
   // Of a run of equal bottles only the first is listed.
   for (std::size_t k = full; k-- > with_room;) {
