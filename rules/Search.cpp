@@ -56,9 +56,8 @@ Search::Search(const Board& board, const SolverOptions& options)
       root_(pack(board)),
       colours_(root_),
       table_(root_.size(), board.capacity(), colours_.largest_code),
-      current_(root_.size()),
       current_fields_(root_.size()),
-      facts_(root_.size()) {}
+      facts_(root_.size(), colours_.largest_code) {}
 
 SolveResult Search::run() {
   SolveResult result;
@@ -131,8 +130,8 @@ void Search::push(int depth, int estimate, std::uint32_t node) {
 }
 
 bool Search::expand(std::uint32_t index) {
-  table_.read(index, current_, current_fields_);
-  facts_.learn(current_, board_.capacity());
+  table_.read(index, current_fields_);
+  facts_.learn(current_fields_, table_.codec(), board_.capacity());
   const int estimate = nodes_[index].estimate;
   staged_.clear();
   if (!stage_gathering_pour(estimate)) stage_pours(estimate);
@@ -160,12 +159,12 @@ bool Search::expand(std::uint32_t index) {
 // pour the same amounts, and end won.
 bool Search::stage_gathering_pour(int estimate) {
   const int capacity = board_.capacity();
-  for (std::size_t i = 0; i < current_.size(); ++i) {
+  for (const std::size_t i : facts_.sources()) {
     const unsigned code = facts_.top(i);
     const int run = facts_.run(i);
     const int count = facts_.count(i);
     const int units = colours_.units[code];
-    if (current_[i] == 0 || facts_.top_units(code) != units || facts_.covering(code) > 1 ||
+    if (facts_.top_units(code) != units || facts_.covering(code) > 1 ||
         colours_.finished(code, run, count)) {
       continue;
     }
@@ -186,14 +185,14 @@ bool Search::stage_gathering_pour(int estimate) {
 
 void Search::stage_pours(int estimate) {
   const int capacity = board_.capacity();
-  const std::size_t n = current_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Bottle source = current_[i];
+  const std::vector<std::uint64_t>& fields = current_fields_;
+  const std::size_t n = fields.size();
+  for (const std::size_t i : facts_.sources()) {
+    const std::uint64_t source = fields[i];
     const int run = facts_.run(i);
     const unsigned code = facts_.top(i);
     // Equal bottles give the same children; sorting makes them neighbours.
-    if (source == 0 || (i > 0 && current_[i - 1] == source) ||
-        colours_.finished(code, run, facts_.count(i))) {
+    if ((i > 0 && fields[i - 1] == source) || colours_.finished(code, run, facts_.count(i))) {
       continue;
     }
     const bool single_band = run == facts_.count(i);
@@ -211,20 +210,20 @@ void Search::stage_pours(int estimate) {
     }
     // The list names one bottle of each run of equal ones, but an equal twin of the source
     // is a target of its own.
-    const bool twin = i + 1 < n && current_[i + 1] == source && facts_.count(i) < capacity;
+    const bool twin = i + 1 < n && fields[i + 1] == source && facts_.count(i) < capacity;
     if (twin) pour_onto(i + 1);
     // A whole one-colour bottle poured into an empty one only swaps two bottles, and every
     // empty target gives the same state; empty bottles sort first. The band moves whole,
     // so the count of bands stays and its colour may be new at a bottom.
-    if (!single_band && current_[0] == 0) {
+    if (!single_band && fields[0] == 0) {
       stage(i, 0, run, estimate - (facts_.bottoms(code) == 0 ? 1 : 0));
     }
   }
 }
 
 void Search::stage(std::size_t from, std::size_t to, int amount, int estimate) {
-  Bottle source = current_[from];
-  Bottle target = current_[to];
+  Bottle source = facts_.bottle(from);
+  Bottle target = facts_.bottle(to);
   packed::pour(source, target, amount);
   // The children are worked out first and added after, in the same order, so that the
   // memory their look-ups touch is already on its way.

@@ -69,8 +69,8 @@ class Search {
   StateTable table_;
   std::vector<Node> nodes_;
   OpenList open_;
-  State current_;
-  // The state being expanded as the table stores its bottles.
+  // The state being expanded as the table stores its bottles; the facts hold those that
+  // are poured.
   std::vector<std::uint64_t> current_fields_;
   StateFacts facts_;
   std::vector<Staged> staged_;

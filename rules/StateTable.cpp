@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "rules/GrowthBytes.h"
 
@@ -11,54 +12,49 @@ StateTable::StateTable(std::size_t width, int capacity, unsigned largest_code)
     : width_(width),
       capacity_(capacity),
       bits_per_unit_(std::max(1, static_cast<int>(std::bit_width(largest_code)))),
-      words_((width * capacity * bits_per_unit_ + 63) / 64),
+      bytes_per_bottle_((bits_per_unit_ * capacity + 7) / 8),
+      // The last bottle is written and read as a whole word like the others.
+      words_(((std::max<std::size_t>(width, 1) - 1) * bytes_per_bottle_ + 8 + 7) / 8),
       codec_(bits_per_unit_),
       slots_(1024, Slot{0, 0}),
-      scratch_(std::max<std::size_t>(words_, 1)) {
-  words_ = scratch_.size();
+      scratch_(words_) {
   keys_per_block_ =
       std::max<std::size_t>(1, (std::size_t{64} << 10) / (words_ * sizeof(std::uint64_t)));
 }
 
 namespace {
 
-// Appends bottles of a fixed number of bits to a key: to a word until it is full; one that
-// straddles two words continues in the next.
+// Bottles are stored a whole number of bytes each, so that each is written and read with
+// one unaligned word, where packing them to the bit took most of the time of a pour tried.
+static_assert(std::endian::native == std::endian::little,
+              "a bottle's bytes are written low byte first");
+
+// Appends bottles to a key one after the other. A word written past its bottle writes the
+// zero bytes above it, which the next bottle writes over; the last word is cleared first for
+// the bytes past the last bottle's word.
 class KeyWriter {
  public:
-  KeyWriter(std::span<std::uint64_t> key, int bits_per_bottle)
-      : key_(key), bits_(bits_per_bottle) {}
-
-  void append(std::uint64_t bottle) {
-    word_ |= bottle << filled_;
-    filled_ += bits_;
-    if (filled_ >= 64) {
-      key_[out_++] = word_;
-      filled_ -= 64;
-      word_ = filled_ == 0 ? 0 : bottle >> (bits_ - filled_);
-    }
+  KeyWriter(std::span<std::uint64_t> key, int bytes_per_bottle)
+      : at_(reinterpret_cast<unsigned char*>(key.data())), step_(bytes_per_bottle) {
+    key.back() = 0;
   }
 
-  void finish() {
-    if (filled_ > 0) key_[out_++] = word_;
-    std::fill(key_.begin() + static_cast<std::ptrdiff_t>(out_), key_.end(), 0);
+  void append(std::uint64_t bottle) {
+    std::memcpy(at_, &bottle, sizeof bottle);
+    at_ += step_;
   }
 
  private:
-  std::span<std::uint64_t> key_;
-  int bits_;
-  std::uint64_t word_ = 0;
-  int filled_ = 0;
-  std::size_t out_ = 0;
+  unsigned char* at_;
+  std::ptrdiff_t step_;
 };
 
 }  // namespace
 
 std::uint32_t StateTable::encode(std::span<const std::uint64_t> fields,
                                  std::span<std::uint64_t> key) const {
-  KeyWriter writer(key, bits_per_unit_ * capacity_);
+  KeyWriter writer(key, bytes_per_bottle_);
   for (const std::uint64_t bottle : fields) writer.append(bottle);
-  writer.finish();
   return hash(key);
 }
 
@@ -70,20 +66,27 @@ std::uint32_t StateTable::encode_pour(std::span<const std::uint64_t> fields, std
   std::uint64_t next = std::min(source, target);
   const std::uint64_t last = std::max(source, target);
   int pending = 2;
-  KeyWriter writer(key, bits_per_unit_ * capacity_);
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i == from || i == to) continue;
-    for (; pending > 0 && next <= fields[i]; --pending) {
-      writer.append(next);
-      next = last;
+  KeyWriter writer(key, bytes_per_bottle_);
+  // The bottles around the two poured ones, block by block, so that no bottle is asked
+  // whether it is one of them.
+  const auto merge = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      for (; pending > 0 && next <= fields[i]; --pending) {
+        writer.append(next);
+        next = last;
+      }
+      writer.append(fields[i]);
     }
-    writer.append(fields[i]);
-  }
+  };
+  const std::size_t lo = std::min(from, to);
+  const std::size_t hi = std::max(from, to);
+  merge(0, lo);
+  merge(lo + 1, hi);
+  merge(hi + 1, fields.size());
   for (; pending > 0; --pending) {
     writer.append(next);
     next = last;
   }
-  writer.finish();
   return hash(key);
 }
 
@@ -91,20 +94,15 @@ void StateTable::prefetch(std::uint32_t hash) const {
   __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
 }
 
-void StateTable::read(std::uint32_t index, std::span<packed::Bottle> out,
-                      std::span<std::uint64_t> fields) const {
-  const std::span<const std::uint64_t> key = key_at(index);
+void StateTable::read(std::uint32_t index, std::span<std::uint64_t> fields) const {
+  const auto* at = reinterpret_cast<const unsigned char*>(key_at(index).data());
   const int bits_per_bottle = bits_per_unit_ * capacity_;
   const std::uint64_t mask =
       bits_per_bottle == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits_per_bottle) - 1;
-  std::size_t bit = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const std::size_t shift = bit % 64;
-    std::uint64_t bottle = key[bit / 64] >> shift;
-    if (shift + bits_per_bottle > 64) bottle |= key[bit / 64 + 1] << (64 - shift);
-    fields[i] = bottle & mask;
-    out[i] = codec_.spread(fields[i]);
-    bit += bits_per_bottle;
+  for (std::uint64_t& field : fields) {
+    std::memcpy(&field, at, sizeof field);
+    field &= mask;
+    at += bytes_per_bottle_;
   }
 }
 

@@ -11,8 +11,9 @@
 namespace rules {
 
 // The states a search has met, each stored once and found again by content. A state is
-// kept whole, bit-packed to as few bits per unit as its colours need, rather than as a
-// hash alone, so that a collision can never make a solvable board look unsolvable.
+// kept whole, packed to as few bits per unit as its colours need and whole bytes per bottle,
+// rather than as a hash alone, so that a collision can never make a solvable board look
+// unsolvable.
 class StateTable {
  public:
   // `width`: bottles in every state; `capacity`: units per bottle; `largest_code`: the
@@ -36,10 +37,10 @@ class StateTable {
   void prefetch(std::uint32_t hash) const;
   std::pair<std::uint32_t, bool> insert_key(std::span<const std::uint64_t> key, std::uint32_t hash);
   std::size_t words() const { return words_; }
-  // Unpacks the stored state at `index` into `out`, which must hold `width` bottles.
-  // `fields` gets the bottles as they are stored, squeezed.
-  void read(std::uint32_t index, std::span<packed::Bottle> out,
-            std::span<std::uint64_t> fields) const;
+  // The bottles of the stored state at `index` as they are stored, squeezed, into `fields`,
+  // which must hold `width`; `codec` reads and spreads them.
+  void read(std::uint32_t index, std::span<std::uint64_t> fields) const;
+  const BottleCodec& codec() const { return codec_; }
   std::size_t size() const { return count_; }
   // Bytes held by the table's storage.
   std::size_t bytes() const;
@@ -62,6 +63,7 @@ class StateTable {
   std::size_t width_;
   int capacity_;
   int bits_per_unit_;
+  int bytes_per_bottle_;
   std::size_t words_;
   BottleCodec codec_;
   std::size_t count_ = 0;
