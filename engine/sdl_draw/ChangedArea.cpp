@@ -85,10 +85,8 @@ ChangedArea ChangedArea::between(const DrawList& before, const DrawList& after, 
       continue;
     }
     std::size_t ahead_a = 1, ahead_b = 1;
-    while (ahead_b <= kLookAhead && j + ahead_b < b.size() && !(a[i] == b[j + ahead_b]))
-      ++ahead_b;
-    while (ahead_a <= kLookAhead && i + ahead_a < a.size() && !(a[i + ahead_a] == b[j]))
-      ++ahead_a;
+    while (ahead_b <= kLookAhead && j + ahead_b < b.size() && !(a[i] == b[j + ahead_b])) ++ahead_b;
+    while (ahead_a <= kLookAhead && i + ahead_a < a.size() && !(a[i + ahead_a] == b[j])) ++ahead_a;
     const bool b_came = j + ahead_b < b.size() && ahead_b <= kLookAhead;
     const bool a_went = i + ahead_a < a.size() && ahead_a <= kLookAhead;
     if (b_came && (!a_went || ahead_b <= ahead_a)) {

@@ -19,8 +19,8 @@ class ChangedArea {
   // The whole of a `width` by `height` picture.
   static ChangedArea whole(int width, int height);
   // Where `after` can differ from `before` on a `width` by `height` picture.
-  static ChangedArea between(const DrawList& before, const DrawList& after, int width,
-                             int height, const TextReach& text_reach = {});
+  static ChangedArea between(const DrawList& before, const DrawList& after, int width, int height,
+                             const TextReach& text_reach = {});
 
   bool empty() const { return x1_ <= x0_ || y1_ <= y0_; }
   // True when the area is the whole of a `width` by `height` picture.

@@ -47,7 +47,9 @@ std::size_t FramePrefix::restore(const DrawList& list, SDL_Surface* target,
 
 std::size_t FramePrefix::settled(const DrawList& list) const {
   if (list.background != last_.background) return 0;
-  return common_start(last_.commands, list.commands);
+  // Pixels kept past where the last change began would stop matching at the next change of
+  // the same thing, such as a card that cycles, so they are kept only up to there.
+  return std::min(common_start(last_.commands, list.commands), changed_from_);
 }
 
 void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surface* target) {
@@ -70,6 +72,9 @@ ChangedArea FramePrefix::changed(const DrawList& list, const SDL_Surface* target
 }
 
 void FramePrefix::painted(const DrawList& list, const SDL_Surface* target) {
+  if (list != last_)
+    changed_from_ =
+        list.background != last_.background ? 0 : common_start(last_.commands, list.commands);
   last_ = list;
   painted_width_ = target->w;
   painted_height_ = target->h;

@@ -46,6 +46,8 @@ class FramePrefix {
   std::vector<DrawCommand> commands_;
   DrawList last_;
   int painted_width_ = 0, painted_height_ = 0;
+  // Where the last list that differed from the one before it began to differ.
+  std::size_t changed_from_ = 0;
 };
 
 }  // namespace engine
