@@ -69,8 +69,9 @@ bool DesktopApp::frame() {
   // The window system says when it lost what we drew, so a still picture is never drawn
   // again for nothing.
   const bool changed = frame_ != shown_;
-  if (changed || window_->take_exposed()) {
-    window_->present(frame_);
+  const bool exposed = window_->take_exposed();
+  if (changed || exposed) {
+    window_->present(frame_, exposed);
     std::swap(shown_, frame_);
   }
   if (changed || world_.seconds_until_due() == 0)

@@ -137,12 +137,20 @@ bool SdlWindow::pump_events() {
 
 void SdlWindow::wait_for_event(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
-void SdlWindow::present(const DrawList& list) {
-  if (prefix_)
-    painter_->paint(list, prefix_.get(), SDL_GetWindowSurface(window_.get()));
-  else
+void SdlWindow::present(const DrawList& list, bool whole) {
+  if (!prefix_) {
     painter_->paint(list);
-  SDL_RenderPresent(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
+    return;
+  }
+  if (whole) prefix_->forget_painted();
+  const ChangedArea area =
+      painter_->paint(list, prefix_.get(), SDL_GetWindowSurface(window_.get()));
+  SDL_RenderFlush(renderer_.get());
+  // Sending the window system only what changed saves copying the whole picture each frame.
+  if (area.empty()) return;
+  const SDL_Rect rect = area.rect();
+  SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1);
 }
 
 }  // namespace engine

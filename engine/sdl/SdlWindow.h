@@ -24,7 +24,8 @@ class SdlWindow {
 
   // Feeds every pending event into Input and Screen; false once the window has been closed.
   bool pump_events();
-  void present(const DrawList& list);
+  // Shows `list`; with `whole`, all of it, as after the window system lost the picture.
+  void present(const DrawList& list, bool whole = false);
   // Sleeps until an event is waiting or `milliseconds` have passed; the event stays queued.
   void wait_for_event(int milliseconds);
   // True once after the window system lost what the window showed (and after a resize).

@@ -21,27 +21,75 @@ bool upright(const QuadCommand& q) {
          q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x;
 }
 
+// SDL draws a textured rectangle as a scaled copy, which samples differently under a clip;
+// everything else it fills pixel by pixel from the whole shape, so a clip only cuts it.
+bool clips_exactly(const QuadCommand& q) {
+  if (q.texture.empty()) return true;
+  const auto [x0, x1] =
+      std::minmax({q.corners[0].x, q.corners[1].x, q.corners[2].x, q.corners[3].x});
+  const auto [y0, y1] =
+      std::minmax({q.corners[0].y, q.corners[1].y, q.corners[2].y, q.corners[3].y});
+  for (const Vec2 c : q.corners)
+    if ((c.x != x0 && c.x != x1) || (c.y != y0 && c.y != y1)) return true;
+  return false;
+}
+
+std::optional<ScreenRect> within(const std::optional<ScreenRect>& clip, const ChangedArea* only) {
+  if (!only) return clip;
+  const SDL_Rect a = only->rect();
+  if (!clip)
+    return ScreenRect{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.w),
+                      static_cast<float>(a.h)};
+  const float x0 = std::max(clip->x, static_cast<float>(a.x));
+  const float y0 = std::max(clip->y, static_cast<float>(a.y));
+  const float x1 = std::min(clip->x + clip->w, static_cast<float>(a.x + a.w));
+  const float y1 = std::min(clip->y + clip->h, static_cast<float>(a.y + a.h));
+  return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, bool only_copy)
     : renderer_(renderer),
       textures_(renderer, only_copy),
       text_(renderer),
-      snap_upright_(software(renderer)) {}
+      snap_upright_(software(renderer)),
+      text_reach_([this](const TextCommand& t) { return text_.reach(t); }) {}
 
-void DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surface* target) {
+ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surface* target) {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (!prefix) {
+    draw(list, 0, list.commands.size() + 1, nullptr, nullptr, nullptr);
+    return ChangedArea::whole(width, height);
+  }
   // Whatever SDL still has queued must land before the pixels are written or read directly.
-  if (prefix) SDL_RenderFlush(renderer_);
-  const std::size_t first = prefix ? prefix->restore(list, target) : 0;
+  SDL_RenderFlush(renderer_);
+  const ChangedArea area = prefix->changed(list, target, text_reach_);
+  if (area.empty()) {
+    prefix->painted(list, target);
+    return area;
+  }
+  const bool part = !area.covers(target->w, target->h);
+  const std::size_t settled = prefix->settled(list);
+  // Kept pixels must be right everywhere, so while more of the list settles than they cover,
+  // the settled commands are drawn whole and only what follows them is kept to the area.
+  const bool keeping = settled > prefix->reusable(list, target);
+  const std::size_t first = prefix->restore(list, target, part && !keeping ? &area : nullptr);
+  const std::size_t keep_at = keeping && settled > first ? settled : list.commands.size() + 1;
+  draw(list, first, keep_at, prefix, target, part ? &area : nullptr);
+  prefix->painted(list, target);
+  return part ? area : ChangedArea::whole(target->w, target->h);
+}
+
+void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t keep_at,
+                           FramePrefix* prefix, SDL_Surface* target, const ChangedArea* only) {
   if (first == 0) {
     const SDL_Color bg = to_sdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
   }
-  // Kept again only when more of the list has settled than the kept pixels cover.
-  const std::size_t settled = prefix ? prefix->settled(list) : 0;
-  const std::size_t keep_at = settled > first ? settled : list.commands.size() + 1;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   batch_clip_.reset();
   for (std::size_t i = first; i < list.commands.size(); ++i) {
@@ -51,10 +99,15 @@ void DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surfa
       prefix->keep(list, i, target);
     }
     const DrawCommand& command = list.commands[i];
+    // Drawn whole, never clipped to the area, so every pixel in it comes out as in a whole
+    // frame; what spills outside is never shown.
+    const ChangedArea* limit = i < keep_at && keep_at <= list.commands.size() ? nullptr : only;
+    if (limit && !limit->touched_by(command, text_reach_)) continue;
+    // Where a clip cannot change a pixel, what lies outside the area is not drawn at all.
     if (const auto* q = std::get_if<QuadCommand>(&command)) {
-      add_quad(*q);
+      add_quad(*q, clips_exactly(*q) ? within(q->clip, limit) : q->clip);
     } else if (const auto* shape = std::get_if<TrianglesCommand>(&command)) {
-      add_triangles(*shape);
+      add_triangles(*shape, shape->texture.empty() ? within(shape->clip, limit) : shape->clip);
     } else {
       const auto& t = std::get<TextCommand>(command);
       flush();
@@ -69,11 +122,10 @@ void DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surfa
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.end_frame();
-  if (prefix) prefix->painted(list);
 }
 
-void DrawListPainter::add_quad(const QuadCommand& q) {
-  if (q.color.a <= 0 || !join_batch(q.texture, q.clip)) return;
+void DrawListPainter::add_quad(const QuadCommand& q, const std::optional<ScreenRect>& clip) {
+  if (q.color.a <= 0 || !join_batch(q.texture, clip)) return;
   const SDL_Color c = to_sdl(q.color);
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
   const int first = static_cast<int>(vertices_.size());
@@ -98,8 +150,9 @@ bool DrawListPainter::join_batch(const std::string& name, const std::optional<Sc
   return true;
 }
 
-void DrawListPainter::add_triangles(const TrianglesCommand& shape) {
-  if (!join_batch(shape.texture, shape.clip)) return;
+void DrawListPainter::add_triangles(const TrianglesCommand& shape,
+                                    const std::optional<ScreenRect>& clip) {
+  if (!join_batch(shape.texture, clip)) return;
   const int first = static_cast<int>(vertices_.size());
   for (const DrawVertex& v : shape.vertices)
     vertices_.push_back({{v.at.x, v.at.y}, to_sdl(v.color), {v.uv.x, v.uv.y}});

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/sdl_draw/ChangedArea.h"
 #include "engine/sdl_draw/FramePrefix.h"
 #include "engine/sdl_draw/SdlHandles.h"
 #include "engine/sdl_draw/TextPainter.h"
@@ -18,15 +19,24 @@ class DrawListPainter {
   // With `only_copy`, the textures made here are the only copy of the catalogue's pixels
   // kept (see TextureCache): for a renderer that lives as long as the game.
   explicit DrawListPainter(SDL_Renderer* renderer, bool only_copy = false);
+  DrawListPainter(const DrawListPainter&) = delete;
+  DrawListPainter& operator=(const DrawListPainter&) = delete;
 
   // Clears to the list's background and draws its commands back to front. With a prefix
   // (a software renderer drawing into `target`), the commands that stayed the same from
-  // the start of the list are not drawn again but copied from the last frame's pixels.
-  void paint(const DrawList& list, FramePrefix* prefix = nullptr, SDL_Surface* target = nullptr);
+  // the start of the list are not drawn again but copied from the last frame's pixels, and
+  // only the area where this list differs from the last one painted is made right: the
+  // returned area, which is all that needs showing. Outside it `target` is left undefined.
+  ChangedArea paint(const DrawList& list, FramePrefix* prefix = nullptr,
+                    SDL_Surface* target = nullptr);
 
  private:
-  void add_quad(const QuadCommand& q);
-  void add_triangles(const TrianglesCommand& shape);
+  // Draws the commands from `first` on, keeping the pixels at `keep_at`; with `only`, just
+  // those that reach into that area.
+  void draw(const DrawList& list, std::size_t first, std::size_t keep_at, FramePrefix* prefix,
+            SDL_Surface* target, const ChangedArea* only);
+  void add_quad(const QuadCommand& q, const std::optional<ScreenRect>& clip);
+  void add_triangles(const TrianglesCommand& shape, const std::optional<ScreenRect>& clip);
   // Starts a new batch unless the texture and clip are the batch's; false when the texture
   // is unknown and nothing should be drawn.
   bool join_batch(const std::string& texture, const std::optional<ScreenRect>& clip);
@@ -42,6 +52,7 @@ class DrawListPainter {
   // its top and its height apart, so two quads meeting at a fractional edge can leave a row
   // between them bare; there upright quads are snapped to whole pixels first.
   bool snap_upright_ = false;
+  ChangedArea::TextReach text_reach_;
   SDL_Texture* batch_texture_ = nullptr;
   std::optional<ScreenRect> batch_clip_;
 };

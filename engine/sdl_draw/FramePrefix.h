@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/sdl_draw/ChangedArea.h"
 #include "platform/DrawList.h"
 
 namespace engine {
@@ -17,14 +18,24 @@ class FramePrefix {
  public:
   // Writes the kept pixels into `target` when `list` starts with the kept commands on the
   // same background and the target still has the kept size; returns how many commands that
-  // covers (0: nothing was restored, draw from a cleared target).
-  std::size_t restore(const DrawList& list, SDL_Surface* target) const;
+  // covers (0: nothing was restored, draw from a cleared target). With `only`, just the
+  // pixels inside that area are written.
+  std::size_t restore(const DrawList& list, SDL_Surface* target,
+                      const ChangedArea* only = nullptr) const;
+  // How many commands restore() would cover, without writing anything.
+  std::size_t reusable(const DrawList& list, const SDL_Surface* target) const;
+  // Where `list` can differ from the last list painted on `target`: the whole target when
+  // that was another size or is unknown.
+  ChangedArea changed(const DrawList& list, const SDL_Surface* target,
+                      const ChangedArea::TextReach& text_reach = {}) const;
   // How far `list` agrees with the list painted before it: the prefix worth keeping.
   std::size_t settled(const DrawList& list) const;
   // Keeps `target`'s pixels as those of `list`'s first `count` commands.
   void keep(const DrawList& list, std::size_t count, const SDL_Surface* target);
-  // Notes the list just painted, for settled().
-  void painted(const DrawList& list);
+  // Notes the list just painted on `target`, for settled() and changed().
+  void painted(const DrawList& list, const SDL_Surface* target);
+  // What the target shows is no longer known, so the next frame changes all of it.
+  void forget_painted() { painted_width_ = painted_height_ = 0; }
   // The number of commands the kept pixels cover.
   std::size_t kept() const { return commands_.size(); }
 
@@ -34,6 +45,9 @@ class FramePrefix {
   Color background_;
   std::vector<DrawCommand> commands_;
   DrawList last_;
+  int painted_width_ = 0, painted_height_ = 0;
+  // Where the last list that differed from the one before it began to differ.
+  std::size_t changed_from_ = 0;
 };
 
 }  // namespace engine

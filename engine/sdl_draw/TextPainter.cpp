@@ -140,6 +140,28 @@ void TextPainter::draw(const TextCommand& text) {
   }
 }
 
+std::optional<ScreenRect> TextPainter::reach(const TextCommand& text) {
+  if (text.text.empty() || text.color.a <= 0) return ScreenRect{text.box.x, text.box.y, 0, 0};
+  const int px =
+      fitting_px(text, std::clamp(static_cast<int>(std::lround(text.size_px)), 1, kLargestPx));
+  const Metrics m = metrics(px, text.bold);
+  if (m.height == 0) return ScreenRect{text.box.x, text.box.y, 0, 0};
+  const auto& lines = layout(text, px);
+  const auto corners =
+      TextLayout::place(lines, static_cast<float>(m.line_skip), text.box, text.align);
+  float x0 = text.box.x, y0 = text.box.y, x1 = x0, y1 = y0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].text.empty()) continue;
+    const Line* l = line(lines[i].text, px, text.bold);
+    if (!l) continue;
+    x0 = std::min(x0, corners[i].x);
+    y0 = std::min(y0, corners[i].y);
+    x1 = std::max(x1, corners[i].x + static_cast<float>(l->width));
+    y1 = std::max(y1, corners[i].y + static_cast<float>(l->height));
+  }
+  return ScreenRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 void TextPainter::end_frame() {
   ++frame_;
   const auto stale = [this](const auto& entry) { return entry.second.used + kKeepFrames < frame_; };

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +19,8 @@ class TextPainter {
  public:
   explicit TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+  // The pixels `text` covers when drawn (an empty rectangle when it draws nothing).
+  std::optional<ScreenRect> reach(const TextCommand& text);
   void draw(const TextCommand& text);
   // Ends a frame: forgets lines and layouts that have gone unused.
   void end_frame();

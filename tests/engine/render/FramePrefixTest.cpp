@@ -79,17 +79,30 @@ engine::Image whole(const DrawList& list) {
   return canvas.pixels();
 }
 
-std::string differing_pixels(const engine::Image& a, const SDL_Surface& b) {
+std::string differing_pixels(const engine::Image& a, const engine::Image& b) {
   int count = 0;
   for (int y = 0; y < a.height; ++y)
     for (int x = 0; x < a.width; ++x)
-      if (std::memcmp(a.pixel(x, y),
-                      static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch + x * 4, 4) != 0)
-        ++count;
+      if (std::memcmp(a.pixel(x, y), b.pixel(x, y), 4) != 0) ++count;
   return count == 0 ? "" : std::to_string(count) + " pixels differ";
 }
 
-TEST(FramePrefix, FramesStartedFromKeptPixelsMatchWholeDrawingsBitForBit) {
+// What a window shows: only the area each frame says it changed is taken from the target.
+void show(engine::Image& shown, const SDL_Surface& target, const engine::ChangedArea& area) {
+  const SDL_Rect r = area.rect();
+  for (int y = r.y; y < r.y + r.h; ++y)
+    std::memcpy(shown.pixel(r.x, y),
+                static_cast<const std::uint8_t*>(target.pixels) + y * target.pitch + r.x * 4,
+                static_cast<std::size_t>(r.w) * 4);
+}
+
+engine::TrianglesCommand wedge(Vec2 a, Vec2 b, Vec2 c) {
+  engine::TrianglesCommand t;
+  for (const Vec2 at : {a, b, c}) t.vertices.push_back({at, Color(0.2f, 0.8f, 0.4f, 0.7f), {}});
+  return t;
+}
+
+TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
   add_pattern();
   const engine::SdlLibrary fonts(0);
   engine::SurfaceHandle surface(
@@ -97,47 +110,92 @@ TEST(FramePrefix, FramesStartedFromKeptPixelsMatchWholeDrawingsBitForBit) {
   engine::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
   engine::DrawListPainter painter(renderer.get());
   engine::FramePrefix prefix;
+  engine::Image shown(kW, kH);
 
   // One frame after another, as a window shows them: each changes a different part.
   struct Step {
     const char* what;
     void (*change)(DrawList&);
+    bool small;  // the change should need only part of the picture shown again
   };
   const Step steps[] = {
-      {"the first frame", [](DrawList&) {}},
-      {"the same frame again", [](DrawList&) {}},
+      {"the first frame", [](DrawList&) {}, false},
+      {"the same frame again", [](DrawList&) {}, true},
       {"the last quad moved",
        [](DrawList& l) {
          l.commands[4] = quad({195.1f, 118.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
-       }},
+       },
+       true},
       {"the text changed",
-       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 12"; }},
+       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 12"; }, true},
+      {"the turned quad turned further, over the text",
+       [](DrawList& l) {
+         l.commands[2] = quad({150.7f, 40.2f}, {60, 90}, 0.9f);
+       },
+       true},
+      {"a shape added at the end",
+       [](DrawList& l) {
+         l.add(wedge({100.3f, 20.2f}, {180.6f, 60.1f}, {90.4f, 150.9f}));
+       },
+       true},
+      {"the shape moved by a fraction",
+       [](DrawList& l) {
+         l.commands.back() = wedge({101.1f, 20.7f}, {181.2f, 60.4f}, {90.9f, 151.3f});
+       },
+       true},
       {"a quad added in the middle",
        [](DrawList& l) {
          l.commands.insert(l.commands.begin() + 2, quad({90.2f, 90.7f}, {30, 20}));
-       }},
+       },
+       true},
       {"the second quad moved by a fraction",
        [](DrawList& l) {
          l.commands[1] = quad({22.9f, 33.1f}, {50.5f, 70.25f});
-       }},
-      {"a quad taken away", [](DrawList& l) { l.commands.erase(l.commands.begin() + 2); }},
+       },
+       true},
+      {"a quad taken away", [](DrawList& l) { l.commands.erase(l.commands.begin() + 2); }, true},
       {"the backdrop moved",
        [](DrawList& l) {
          l.commands[0] = quad({0.5f, -0.5f}, {kW, kH});
-       }},
-      {"the background changed", [](DrawList& l) { l.background = Color(0.3f, 0.1f, 0.1f); }},
-      {"nothing in the list", [](DrawList& l) { l.commands.clear(); }},
-      {"everything back", [](DrawList& l) { l = scene(); }},
+       },
+       false},
+      {"the background changed", [](DrawList& l) { l.background = Color(0.3f, 0.1f, 0.1f); },
+       false},
+      {"nothing in the list", [](DrawList& l) { l.commands.clear(); }, false},
+      {"everything back", [](DrawList& l) { l = scene(); }, false},
   };
   DrawList list = scene();
   for (const Step& step : steps) {
     step.change(list);
-    painter.paint(list, &prefix, surface.get());
+    const engine::ChangedArea area = painter.paint(list, &prefix, surface.get());
     SDL_RenderFlush(renderer.get());
-    EXPECT_EQ(differing_pixels(whole(list), *surface), "") << step.what;
+    show(shown, *surface, area);
+    EXPECT_EQ(differing_pixels(whole(list), shown), "") << step.what;
+    if (step.small) {
+      EXPECT_FALSE(area.covers(kW, kH)) << step.what;
+    }
   }
   EXPECT_GT(prefix.kept(), 0u) << "the last frames had settled commands to keep";
   engine::TextureCatalogue::remove("pattern");
+}
+
+TEST(FramePrefix, AWindowThatLostItsPictureIsShownWhole) {
+  engine::SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+  engine::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  engine::DrawListPainter painter(renderer.get());
+  engine::FramePrefix prefix;
+  DrawList list;
+  QuadCommand q;
+  q.color = Color(1, 0, 0, 1);
+  q.corners[1] = {2, 0};
+  q.corners[2] = {2, 2};
+  q.corners[3] = {0, 2};
+  list.add(q);
+  EXPECT_TRUE(painter.paint(list, &prefix, surface.get()).covers(8, 8)) << "the first frame";
+  EXPECT_TRUE(painter.paint(list, &prefix, surface.get()).empty()) << "the same again";
+  prefix.forget_painted();
+  EXPECT_TRUE(painter.paint(list, &prefix, surface.get()).covers(8, 8)) << "after a loss";
 }
 
 TEST(FramePrefix, KeptPixelsAreNotUsedOnATargetOfAnotherSize) {
