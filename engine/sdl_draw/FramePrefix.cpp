@@ -11,8 +11,21 @@ std::size_t common_start(const std::vector<DrawCommand>& a, const std::vector<Dr
   return static_cast<std::size_t>(ia - a.begin());
 }
 
-std::size_t bytes_of(const SDL_Surface* s) {
-  return static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Where row `y`, column `x` of a tight copy of `rect`'s rows lies.
+std::size_t offset_in(const SDL_Rect& rect, int x, int y, int bytes) {
+  return (static_cast<std::size_t>(y - rect.y) * static_cast<std::size_t>(rect.w) +
+          static_cast<std::size_t>(x - rect.x)) *
+         static_cast<std::size_t>(bytes);
+}
+
+std::uint8_t* pixel_at(const SDL_Surface* s, int x, int y) {
+  return static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch +
+         static_cast<std::size_t>(x * s->format->BytesPerPixel);
 }
 
 }  // namespace
@@ -25,22 +38,20 @@ std::size_t FramePrefix::reusable(const DrawList& list, const SDL_Surface* targe
   return commands_.size();
 }
 
+bool FramePrefix::holds(const ChangedArea& area) const {
+  return !commands_.empty() && inside(area.rect(), kept_);
+}
+
 std::size_t FramePrefix::restore(const DrawList& list, SDL_Surface* target,
                                  const ChangedArea* only) const {
   if (reusable(list, target) == 0) return 0;
+  const SDL_Rect r = only ? only->rect() : SDL_Rect{0, 0, target->w, target->h};
+  if (!inside(r, kept_)) return 0;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return 0;
-  if (only) {
-    const SDL_Rect r = only->rect();
-    const int bytes = target->format->BytesPerPixel;
-    auto* to = static_cast<std::uint8_t*>(target->pixels);
-    for (int y = r.y; y < r.y + r.h; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_) +
-                             static_cast<std::size_t>(r.x * bytes);
-      std::memcpy(to + at, pixels_.data() + at, static_cast<std::size_t>(r.w * bytes));
-    }
-  } else {
-    std::memcpy(target->pixels, pixels_.data(), pixels_.size());
-  }
+  const int bytes = target->format->BytesPerPixel;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    std::memcpy(pixel_at(target, r.x, y), pixels_.data() + offset_in(kept_, r.x, y, bytes),
+                static_cast<std::size_t>(r.w * bytes));
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return commands_.size();
 }
@@ -52,7 +63,14 @@ std::size_t FramePrefix::settled(const DrawList& list) const {
   return std::min(common_start(last_.commands, list.commands), changed_from_);
 }
 
-void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surface* target) {
+void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surface* target,
+                       const ChangedArea* around) {
+  const bool same_target = target->w == width_ && target->h == height_ && !commands_.empty();
+  SDL_Rect r{0, 0, target->w, target->h};
+  if (around && !around->empty()) {
+    r = around->rect();
+    if (same_target) SDL_UnionRect(&r, &kept_, &r);
+  }
   commands_.assign(
       list.commands.begin(),
       list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.commands.size())));
@@ -60,8 +78,21 @@ void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surfac
   width_ = target->w;
   height_ = target->h;
   pitch_ = target->pitch;
-  pixels_.resize(bytes_of(target));
-  std::memcpy(pixels_.data(), target->pixels, pixels_.size());
+  kept_ = r;
+  const int bytes = target->format->BytesPerPixel;
+  pixels_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) *
+                 static_cast<std::size_t>(bytes));
+  for (int y = r.y; y < r.y + r.h; ++y)
+    std::memcpy(pixels_.data() + offset_in(r, r.x, y, bytes), pixel_at(target, r.x, y),
+                static_cast<std::size_t>(r.w * bytes));
+}
+
+void FramePrefix::rest() {
+  const auto kept = static_cast<long>(kept_.w) * kept_.h;
+  if (kept * 4 <= static_cast<long>(width_) * height_) return;
+  std::vector<std::uint8_t>().swap(pixels_);
+  commands_.clear();
+  kept_ = {0, 0, 0, 0};
 }
 
 ChangedArea FramePrefix::changed(const DrawList& list, const SDL_Surface* target,

@@ -17,9 +17,10 @@ namespace engine {
 class FramePrefix {
  public:
   // Writes the kept pixels into `target` when `list` starts with the kept commands on the
-  // same background and the target still has the kept size; returns how many commands that
-  // covers (0: nothing was restored, draw from a cleared target). With `only`, just the
-  // pixels inside that area are written.
+  // same background, the target still has the kept size and the pixels kept cover what is
+  // asked for; returns how many commands that covers (0: nothing was restored, draw from a
+  // cleared target). With `only`, just the pixels inside that area are written; without, all
+  // of the target's, which only a whole keep holds.
   std::size_t restore(const DrawList& list, SDL_Surface* target,
                       const ChangedArea* only = nullptr) const;
   // How many commands restore() would cover, without writing anything.
@@ -30,17 +31,29 @@ class FramePrefix {
                       const ChangedArea::TextReach& text_reach = {}) const;
   // How far `list` agrees with the list painted before it: the prefix worth keeping.
   std::size_t settled(const DrawList& list) const;
-  // Keeps `target`'s pixels as those of `list`'s first `count` commands.
-  void keep(const DrawList& list, std::size_t count, const SDL_Surface* target);
+  // True when the pixels kept cover `area`.
+  bool holds(const ChangedArea& area) const;
+  // Keeps `target`'s pixels as those of `list`'s first `count` commands, the whole target's
+  // or, with `around`, only those in the rectangle that holds `around` and what was kept
+  // before: where frames change is where they will change again, such as the menu's cycling
+  // tip card, and the rest of the picture need not be held twice.
+  void keep(const DrawList& list, std::size_t count, const SDL_Surface* target,
+            const ChangedArea* around = nullptr);
   // Notes the list just painted on `target`, for settled() and changed().
   void painted(const DrawList& list, const SDL_Surface* target);
   // What the target shows is no longer known, so the next frame changes all of it.
   void forget_painted() { painted_width_ = painted_height_ = 0; }
+  // At rest no frame follows that kept pixels could speed up: more than a quarter of a
+  // picture's worth of them is let go, to be kept again by the next frame that differs. A
+  // small part, where something changes every few seconds, stays.
+  void rest();
   // The number of commands the kept pixels cover.
   std::size_t kept() const { return commands_.size(); }
 
  private:
+  // The rows of `kept_` alone, one after the other.
   std::vector<std::uint8_t> pixels_;
+  SDL_Rect kept_{0, 0, 0, 0};
   int width_ = 0, height_ = 0, pitch_ = 0;
   Color background_;
   std::vector<DrawCommand> commands_;
