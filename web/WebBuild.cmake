@@ -5,7 +5,7 @@
 
 # Our WebAssembly libraries are static only, and their CMake files then name the targets
 # with a -static suffix; the game links the plain names, which are looked up at generation.
-foreach(lib IN ITEMS SDL2_ttf SDL2_mixer SDL2_image)
+foreach(lib IN ITEMS SDL2_ttf SDL2_image)
   if(NOT TARGET ${lib}::${lib} AND TARGET ${lib}::${lib}-static)
     add_library(${lib}::${lib} INTERFACE IMPORTED)
     set_target_properties(${lib}::${lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${lib}::${lib}-static)
