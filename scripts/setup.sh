@@ -3,7 +3,7 @@
 
 DECANT_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libasound2-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libasound2-dev fonts-dejavu-core
   libharfbuzz-dev libfreetype-dev dpkg-dev xvfb xauth zlib1g-dev clang-format)
 
 decant_install_packages() {
