@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/sdl_audio/QuietAudioProbe.h"
+#include "engine/sdl_audio/SoundDrivers.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -45,19 +46,25 @@ SDL_AudioDeviceID SdlAudio::open_on_current_driver() {
 
 void SdlAudio::open_device() {
   tried_ = true;
+  const std::optional<std::string> found = SoundDrivers::present();
+  if (found && found->empty()) {
+    Log::warning(
+        "No audio device could be opened (no sound server or sound card was found); the game "
+        "runs without sound");
+    return;
+  }
+  if (found) SDL_SetHint(SDL_HINT_AUDIODRIVER, found->c_str());
   {
     QuietAudioProbe quiet;
     device_ = open_on_current_driver();
   }
-  if (!device_) {
-    // A driver list such as "alsa,dummy" does not fall back when the device fails to open,
-    // so we ask for the dummy driver ourselves, over whatever the environment chose.
-    const std::string why = SDL_GetError();
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    device_ = open_on_current_driver();
-    Log::warning("No audio device could be opened (" + why + "); the game runs without sound");
-  }
-  if (device_) SDL_PauseAudioDevice(device_, 0);
+  // Without a device nothing is mixed, converted or kept: every sound is simply not started,
+  // as when the game is muted from the start.
+  if (!device_)
+    Log::warning(std::string("No audio device could be opened (") + SDL_GetError() +
+                 "); the game runs without sound");
+  else
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlAudio::play_once(const AudioClip& clip, Vec3 where, float volume) {

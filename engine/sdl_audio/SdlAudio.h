@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Sound on SDL's audio device, mixed by our own mixer. Without a usable device it opens SDL's
-// dummy driver, and the game runs silent after saying so once in the log. Made muted, it
+// Sound on SDL's audio device, mixed by our own mixer. Without a usable device the game runs
+// silent, with no device, after saying so once in the log. Made muted, it
 // opens the device only once it is unmuted; nothing asked for before then is heard. Position
 // is not heard: the board is flat and every sound plays at the camera.
 class SdlAudio : public AudioBackend {
@@ -18,7 +18,7 @@ class SdlAudio : public AudioBackend {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // True when the device is open (a real one or the dummy driver's).
+  // True when a device is open (SDL's dummy one too, when the environment asks for it).
   bool open() const { return device_ != 0; }
 
   void play_once(const AudioClip& clip, Vec3 where, float volume) override;

@@ -76,8 +76,8 @@ ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SD
   // Kept pixels must be right everywhere, so while more of the list settles than they cover,
   // the settled commands are drawn whole and only what follows them is kept to the area.
   // So too when the area reaches past the pixels kept, which are kept again around it.
-  const bool keeping = settled > prefix->reusable(list, target) ||
-                       (part && settled > 0 && !prefix->holds(area));
+  const bool keeping =
+      settled > prefix->reusable(list, target) || (part && settled > 0 && !prefix->holds(area));
   const std::size_t first = prefix->restore(list, target, part && !keeping ? &area : nullptr);
   const std::size_t keep_at = keeping && settled > first ? settled : list.commands.size() + 1;
   draw(list, first, keep_at, prefix, target, part ? &area : nullptr);

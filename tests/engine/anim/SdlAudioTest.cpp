@@ -163,13 +163,16 @@ TEST(SdlAudio, AClipTheMixerCannotTakeIsLoggedOnceAndStaysSilent) {
   EXPECT_FALSE(audio.start(AudioClip(), {}, 1, false));
 }
 
-TEST(SdlAudio, WithoutAUsableDeviceItFallsBackToSilenceAndSaysSoOnce) {
+TEST(SdlAudio, WithoutAUsableDeviceItRunsSilentWithNoDeviceAndSaysSoOnce) {
   DriverChoice missing("no-such-driver");
   LogWatcher log;
   SdlAudio audio;
-  EXPECT_TRUE(audio.open());
+  EXPECT_FALSE(audio.open()) << "no stand-in device mixing sound nobody hears";
   const AudioClip clip = tone();
   for (int i = 0; i < 3; ++i) audio.play_once(clip, {}, 1);
-  EXPECT_TRUE(audio.playing(audio.start(clip, {}, 1, true)));
+  EXPECT_FALSE(audio.playing(audio.start(clip, {}, 1, true)));
+  audio.set_muted(true);
+  audio.set_muted(false);
   EXPECT_EQ(log.count("No audio device"), 1);
+  EXPECT_EQ(log.count("the game runs without sound"), 1);
 }

@@ -116,7 +116,7 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
   struct Step {
     const char* what;
     void (*change)(DrawList&);
-    bool small;  // the change should need only part of the picture shown again
+    bool small;           // the change should need only part of the picture shown again
     bool rested = false;  // the window came to rest and let its kept pixels go first
   };
   const Step steps[] = {
@@ -160,10 +160,8 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
          l.commands.back() = quad({190.2f, 121.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
        },
        true, true},
-      {"the text changed, just after", [](DrawList& l) {
-         std::get<TextCommand>(l.commands[3]).text = "Level 3";
-       },
-       true},
+      {"the text changed, just after",
+       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 3"; }, true},
       {"the text changed again, inside what is now kept",
        [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 8"; }, true},
       {"the backdrop moved",
