@@ -44,7 +44,7 @@ void VoiceMixer::set_volume(VoiceId voice, float volume) {
 
 bool VoiceMixer::playing(VoiceId voice) const { return find(voice) != nullptr; }
 
-bool VoiceMixer::uses(const std::vector<std::int16_t>& samples) const {
+bool VoiceMixer::uses(const SampleBlock& samples) const {
   return std::any_of(voices_.begin(), voices_.end(),
                      [&](const Voice& v) { return v.id && v.samples.get() == &samples; });
 }
@@ -57,7 +57,7 @@ void VoiceMixer::end(Voice& v) {
 }
 
 void VoiceMixer::add(Voice& v, std::size_t frames) {
-  const std::vector<std::int16_t>& in = *v.samples;
+  const SampleBlock& in = *v.samples;
   const std::size_t length = frames_of(v);
   std::size_t at = v.frame;
   std::size_t done = 0;
@@ -74,12 +74,22 @@ void VoiceMixer::add(Voice& v, std::size_t frames) {
 
 void VoiceMixer::advance(Voice& v, std::size_t frames) {
   const std::size_t length = frames_of(v);
-  if (v.loop) {
-    v.frame = (v.frame + frames % length) % length;
-  } else if (frames >= length - v.frame) {
+  const std::size_t from = v.frame;
+  const SampleBlock& samples = *v.samples;
+  if (!v.loop && frames >= length - from) {
+    samples.played(from * channels_, length * channels_);
     end(v);
+    return;
+  }
+  v.frame = v.loop ? (from + frames % length) % length : from + frames;
+  if (frames >= length) {
+    samples.played(0, length * channels_);
+  } else if (v.loop && from + frames >= length) {
+    // Come round: the end was played, then the start again.
+    samples.played(from * channels_, length * channels_);
+    samples.played(0, v.frame * channels_);
   } else {
-    v.frame += frames;
+    samples.played(from * channels_, v.frame * channels_);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/SampleBlock.h"
 #include "platform/AudioBackend.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace engine {
 class VoiceMixer {
  public:
   // Shared with the voices, so samples whose owner lets go while they sound play to the end.
-  using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
+  using Samples = std::shared_ptr<const SampleBlock>;
 
   static constexpr int kVoices = 32;
 
@@ -31,7 +32,7 @@ class VoiceMixer {
   void set_muted(bool muted) { muted_ = muted; }
   bool muted() const { return muted_; }
   // True while a voice plays these samples.
-  bool uses(const std::vector<std::int16_t>& samples) const;
+  bool uses(const SampleBlock& samples) const;
 
   // Writes `frames` frames of every sounding voice summed, clamped to the 16-bit range, and
   // moves each voice on; a voice that does not loop ends at its last frame.

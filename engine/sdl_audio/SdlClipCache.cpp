@@ -6,9 +6,17 @@
 #include <string>
 #include <utility>
 
+#include "engine/cache/CacheFile.h"
+#include "engine/cache/SampleFile.h"
 #include "platform/Log.h"
 
 namespace engine {
+namespace {
+
+// Longer than a few seconds of sound.
+constexpr std::size_t kStreamedBytes = 1 << 20;
+
+}  // namespace
 
 VoiceMixer::Samples SdlClipCache::samples(const AudioClip& clip) {
   for (const Entry& e : entries_)
@@ -48,10 +56,13 @@ VoiceMixer::Samples SdlClipCache::convert(const AudioClip& clip) const {
   } else {
     out.resize(s.samples.size());
   }
-  // The music is megabytes: the room SDL needed to work in is not kept with it.
-  out.shrink_to_fit();
   clip.let_go();  // the converted copy is the one that plays
-  return std::make_shared<std::vector<std::int16_t>>(std::move(out));
+  // The music is megabytes, played a little at a time: it is streamed from a file.
+  if (out.size() * sizeof(std::int16_t) >= kStreamedBytes)
+    if (const auto folder = CacheFile::directory())
+      if (auto file = SampleFile::write(out, *folder)) return file;
+  out.shrink_to_fit();
+  return SampleBlock::held(std::move(out));
 }
 
 void SdlClipCache::prune(const VoiceMixer& mixer) {

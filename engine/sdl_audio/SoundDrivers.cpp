@@ -33,7 +33,9 @@ bool alsa(const SoundDrivers::Variable& variable, const SoundDrivers::Exists& ex
 std::optional<std::string> SoundDrivers::present(const Variable& variable, const Exists& exists) {
   if (set(variable("SDL_AUDIODRIVER"))) return std::nullopt;
   std::string drivers;
-  const auto offer = [&](const char* name) { drivers += (drivers.empty() ? "" : ",") + std::string(name); };
+  const auto offer = [&](const char* name) {
+    drivers += (drivers.empty() ? "" : ",") + std::string(name);
+  };
   // In SDL's own order of preference.
   if (sound_server(variable, exists)) offer("pulseaudio");
   if (alsa(variable, exists)) offer("alsa");

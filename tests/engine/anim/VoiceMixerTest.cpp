@@ -12,7 +12,7 @@ namespace {
 
 using Pcm = std::vector<std::int16_t>;
 
-VoiceMixer::Samples pcm(Pcm samples) { return std::make_shared<const Pcm>(std::move(samples)); }
+VoiceMixer::Samples pcm(Pcm samples) { return engine::SampleBlock::held(std::move(samples)); }
 
 Pcm mix(VoiceMixer& mixer, std::size_t frames, int channels = 1) {
   // Filled with a marker so a sample the mixer forgets to write shows.
@@ -131,7 +131,7 @@ TEST(VoiceMixer, MutedItIsSilentButVoicesGoOnAsIfHeard) {
 TEST(VoiceMixer, AVoiceHoldsItsSamplesAfterTheirOwnerLetsGo) {
   VoiceMixer mixer(2);
   VoiceMixer::Samples samples = pcm({1, 2, 3, 4});
-  const std::vector<std::int16_t>& held = *samples;
+  const engine::SampleBlock& held = *samples;
   const VoiceId voice = mixer.start(samples, 1, true);
   samples.reset();
   EXPECT_TRUE(mixer.uses(held));
@@ -147,3 +147,47 @@ TEST(VoiceMixer, SamplesWithoutAWholeFrameStartNothing) {
   EXPECT_FALSE(stereo.start(pcm({5}), 1, true));
   EXPECT_EQ(mix(stereo, 1, 2), (Pcm{0, 0}));
 }
+
+namespace {
+
+// Samples that note which of them were said to be played, as a file-backed block is told.
+class PlayedLog : public engine::SampleBlock {
+ public:
+  explicit PlayedLog(Pcm samples) : samples_(std::move(samples)) {
+    show(samples_.data(), samples_.size());
+  }
+  void played(std::size_t from, std::size_t to) const override {
+    if (to > from) ranges.push_back({from, to});
+  }
+  mutable std::vector<std::pair<std::size_t, std::size_t>> ranges;
+
+ private:
+  Pcm samples_;
+};
+
+using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
+
+TEST(VoiceMixer, EverySampleMixedIsReportedPlayedOnceInOrder) {
+  struct Case {
+    const char* what;
+    bool loop;
+    std::vector<std::size_t> calls;  // frames asked for in each mix
+    Ranges played;                   // in samples, two channels
+  };
+  const Case cases[] = {
+      {"a clip played through", false, {2, 2}, {{0, 4}, {4, 8}}},
+      {"a clip that ends inside a call", false, {3, 3}, {{0, 6}, {6, 10}}},
+      {"a loop coming round", true, {3, 3}, {{0, 6}, {6, 10}, {0, 2}}},
+      {"a loop coming round exactly", true, {5, 1}, {{0, 10}, {0, 2}}},
+      {"a loop longer than a call", true, {7}, {{0, 10}}},
+  };
+  for (const Case& c : cases) {
+    VoiceMixer mixer(2);
+    auto block = std::make_shared<const PlayedLog>(Pcm{1, 1, 2, 2, 3, 3, 4, 4, 5, 5});
+    ASSERT_TRUE(mixer.start(block, 1, c.loop)) << c.what;
+    for (std::size_t frames : c.calls) mix(mixer, frames, 2);
+    EXPECT_EQ(block->ranges, c.played) << c.what;
+  }
+}
+
+}  // namespace
