@@ -11,12 +11,6 @@
 #include "platform/Log.h"
 
 namespace engine {
-namespace {
-
-// Longer than a few seconds of sound.
-constexpr std::size_t kStreamedBytes = 1 << 20;
-
-}  // namespace
 
 VoiceMixer::Samples SdlClipCache::samples(const AudioClip& clip) {
   for (const Entry& e : entries_)
@@ -57,10 +51,14 @@ VoiceMixer::Samples SdlClipCache::convert(const AudioClip& clip) const {
     out.resize(s.samples.size());
   }
   clip.let_go();  // the converted copy is the one that plays
-  // The music is megabytes, played a little at a time: it is streamed from a file.
+#ifndef __EMSCRIPTEN__
+  // The music is megabytes, played a little at a time: it is streamed from a file. A page's
+  // files are in its memory anyway.
+  constexpr std::size_t kStreamedBytes = 1 << 20;  // longer than a few seconds of sound
   if (out.size() * sizeof(std::int16_t) >= kStreamedBytes)
     if (const auto folder = CacheFile::directory())
       if (auto file = SampleFile::write(out, *folder)) return file;
+#endif
   out.shrink_to_fit();
   return SampleBlock::held(std::move(out));
 }
