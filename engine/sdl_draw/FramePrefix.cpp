@@ -65,12 +65,11 @@ std::size_t FramePrefix::settled(const DrawList& list) const {
 
 void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surface* target,
                        const ChangedArea* around) {
-  const bool same_target = target->w == width_ && target->h == height_ && !commands_.empty();
+  // Only a first keep, after a rest, is held to where the frame changed; a change that then
+  // reaches beyond it (a pour, not the tip card) keeps the whole picture, as every frame of
+  // a pour would otherwise find its area outside what was kept and draw everything again.
   SDL_Rect r{0, 0, target->w, target->h};
-  if (around && !around->empty()) {
-    r = around->rect();
-    if (same_target) SDL_UnionRect(&r, &kept_, &r);
-  }
+  if (around && !around->empty() && commands_.empty()) r = around->rect();
   commands_.assign(
       list.commands.begin(),
       list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.commands.size())));

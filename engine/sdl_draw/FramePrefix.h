@@ -33,10 +33,10 @@ class FramePrefix {
   std::size_t settled(const DrawList& list) const;
   // True when the pixels kept cover `area`.
   bool holds(const ChangedArea& area) const;
-  // Keeps `target`'s pixels as those of `list`'s first `count` commands, the whole target's
-  // or, with `around`, only those in the rectangle that holds `around` and what was kept
-  // before: where frames change is where they will change again, such as the menu's cycling
-  // tip card, and the rest of the picture need not be held twice.
+  // Keeps `target`'s pixels as those of `list`'s first `count` commands: the whole target's,
+  // or, with `around` when nothing is kept yet, only those inside it: where frames change
+  // after a rest is often where they will change again, such as the menu's cycling tip card,
+  // and the rest of the picture need not be held twice.
   void keep(const DrawList& list, std::size_t count, const SDL_Surface* target,
             const ChangedArea* around = nullptr);
   // Notes the list just painted on `target`, for settled() and changed().

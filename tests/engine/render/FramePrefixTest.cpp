@@ -160,10 +160,14 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
          l.commands.back() = quad({190.2f, 121.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
        },
        true, true},
-      {"the text changed, just after",
+      {"the last quad moved back, inside what is kept",
+       [](DrawList& l) {
+         l.commands.back() = quad({195.1f, 118.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
+       },
+       true},
+      {"the text changed, outside what is kept",
        [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 3"; }, true},
-      {"the text changed again, inside what is now kept",
-       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 8"; }, true},
+
       {"the backdrop moved",
        [](DrawList& l) {
          l.commands[0] = quad({0.5f, -0.5f}, {kW, kH});
