@@ -67,6 +67,7 @@ ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SD
   // Whatever SDL still has queued must land before the pixels are written or read directly.
   SDL_RenderFlush(renderer_);
   const ChangedArea area = prefix->changed(list, target, text_reach_);
+  prefix->shown_changed(area);
   if (area.empty()) {
     prefix->painted(list, target);
     return area;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -86,12 +87,34 @@ void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surfac
                 static_cast<std::size_t>(r.w * bytes));
 }
 
+void FramePrefix::shown_changed(const ChangedArea& area) {
+  if (area.empty()) return;
+  const SDL_Rect r = area.rect();
+  if (moved_.w <= 0 || moved_.h <= 0)
+    moved_ = r;
+  else
+    SDL_UnionRect(&moved_, &r, &moved_);
+}
+
 void FramePrefix::rest() {
-  const auto kept = static_cast<long>(kept_.w) * kept_.h;
-  if (kept * 4 <= static_cast<long>(width_) * height_) return;
-  std::vector<std::uint8_t>().swap(pixels_);
-  commands_.clear();
-  kept_ = {0, 0, 0, 0};
+  const SDL_Rect moved = std::exchange(moved_, SDL_Rect{0, 0, 0, 0});
+  if (moved.w <= 0 || moved.h <= 0 || commands_.empty()) return;
+  const auto area = static_cast<long>(moved.w) * moved.h;
+  if (area * 4 > static_cast<long>(width_) * height_ || !inside(moved, kept_)) {
+    std::vector<std::uint8_t>().swap(pixels_);
+    commands_.clear();
+    kept_ = {0, 0, 0, 0};
+    return;
+  }
+  if (moved.w == kept_.w && moved.h == kept_.h) return;
+  const std::size_t bytes = pixels_.size() / (static_cast<std::size_t>(kept_.w) * kept_.h);
+  std::vector<std::uint8_t> part(static_cast<std::size_t>(moved.w) * moved.h * bytes);
+  for (int y = moved.y; y < moved.y + moved.h; ++y)
+    std::memcpy(part.data() + offset_in(moved, moved.x, y, static_cast<int>(bytes)),
+                pixels_.data() + offset_in(kept_, moved.x, y, static_cast<int>(bytes)),
+                static_cast<std::size_t>(moved.w) * bytes);
+  pixels_ = std::move(part);
+  kept_ = moved;
 }
 
 ChangedArea FramePrefix::changed(const DrawList& list, const SDL_Surface* target,

@@ -43,9 +43,12 @@ class FramePrefix {
   void painted(const DrawList& list, const SDL_Surface* target);
   // What the target shows is no longer known, so the next frame changes all of it.
   void forget_painted() { painted_width_ = painted_height_ = 0; }
-  // At rest no frame follows that kept pixels could speed up: more than a quarter of a
-  // picture's worth of them is let go, to be kept again by the next frame that differs. A
-  // small part, where something changes every few seconds, stays.
+  // Notes that a frame was shown changed in `area`.
+  void shown_changed(const ChangedArea& area);
+  // At rest no frame follows that kept pixels could speed up. Only those where the frames
+  // since the last rest changed stay, where the next change is likely to come again (the
+  // menu's cycling tip card); when that is more than a quarter of the picture (a pour), none
+  // stay, to be kept again by the next frame that differs.
   void rest();
   // The number of commands the kept pixels cover.
   std::size_t kept() const { return commands_.size(); }
@@ -61,6 +64,8 @@ class FramePrefix {
   int painted_width_ = 0, painted_height_ = 0;
   // Where the last list that differed from the one before it began to differ.
   std::size_t changed_from_ = 0;
+  // Where the frames since the last rest changed; empty when none did.
+  SDL_Rect moved_{0, 0, 0, 0};
 };
 
 }  // namespace engine

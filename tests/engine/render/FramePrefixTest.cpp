@@ -167,6 +167,15 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
        true},
       {"the text changed, outside what is kept",
        [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 3"; }, true},
+      {"the text changed after a rest",
+       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 4"; }, true, true},
+      {"the last quad moved, beyond the text",
+       [](DrawList& l) {
+         l.commands.back() = quad({190.2f, 121.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
+       },
+       true},
+      {"the text changed after a rest that kept only where the last frames changed",
+       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 5"; }, true, true},
 
       {"the backdrop moved",
        [](DrawList& l) {
