@@ -3,8 +3,8 @@
 
 DECANT_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libasound2-dev fonts-dejavu-core
-  xvfb xauth zlib1g-dev clang-format)
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libasound2-dev fonts-dejavu-core
+  libharfbuzz-dev libfreetype-dev dpkg-dev xvfb xauth zlib1g-dev clang-format)
 
 decant_install_packages() {
   local missing=()
@@ -25,12 +25,23 @@ decant_install_packages() {
     { echo "decant: apt-get install failed" >&2; exit 1; }
 }
 
-# decant_configure DIR [cmake args...]: configure only when DIR has no build yet,
-# so a second run with nothing changed goes straight to the (no-op) build.
+# The prefix of our own static SDL libraries (scripts/desktop-deps), built once per cache;
+# nothing when they cannot be built here, and the game links Debian's shared ones instead.
+decant_desktop_deps() {
+  scripts/desktop-deps && return 0
+  echo "decant: linking Debian's shared SDL libraries instead, which cost more memory" >&2
+}
+
+# decant_configure DIR [cmake args...]: configure only when DIR has no build yet or its
+# libraries moved, so a second run with nothing changed goes straight to the (no-op) build.
 decant_configure() {
   local dir=$1; shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || { echo "decant: configuring $dir failed" >&2; exit 1; }
+  local deps
+  deps=$(decant_desktop_deps)
+  if [ ! -f "$dir/build.ninja" ] ||
+     ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$deps" "$dir/CMakeCache.txt" 2>/dev/null; then
+    cmake --fresh -S . -B "$dir" -G Ninja -DCMAKE_PREFIX_PATH="$deps" "$@" >/dev/null ||
+      { echo "decant: configuring $dir failed" >&2; exit 1; }
   fi
 }
 
@@ -42,10 +53,10 @@ decant_build() {
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "decant: build in $dir failed" >&2; exit 1; }
 }
 
-# The browser build and its test: emscripten, dpkg-dev for apt-get source, make and tcl for
+# The browser build and its test: emscripten, make and tcl for
 # SQLite's one-file source, Chromium, and npm unless a Node.js from elsewhere brought its own.
 decant_web_packages() {
-  local p=(emscripten dpkg-dev make tcl)
+  local p=(emscripten make tcl)
   command -v chromium >/dev/null || command -v chromium-browser >/dev/null || p+=(chromium)
   command -v npm >/dev/null || p+=(npm)
   echo "${p[@]}"

@@ -3,15 +3,6 @@
 # two fonts at the paths the game looks for them on Debian. Art and sound are made at
 # start-up, as on the desktop.
 
-# Our WebAssembly libraries are static only, and their CMake files then name the targets
-# with a -static suffix; the game links the plain names, which are looked up at generation.
-foreach(lib IN ITEMS SDL2_ttf SDL2_mixer SDL2_image)
-  if(NOT TARGET ${lib}::${lib} AND TARGET ${lib}::${lib}-static)
-    add_library(${lib}::${lib} INTERFACE IMPORTED)
-    set_target_properties(${lib}::${lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${lib}::${lib}-static)
-  endif()
-endforeach()
-
 # The level tools stay on the desktop: the page never runs them, and they need threads.
 set(decant_no_tools "${CMAKE_BINARY_DIR}/decant_tools_in_page.cpp")
 file(WRITE "${decant_no_tools}" "")

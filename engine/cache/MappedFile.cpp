@@ -27,6 +27,16 @@ void MappedFile::forget() const {
   if (data_) madvise(const_cast<std::uint8_t*>(data_), size_, MADV_DONTNEED);
 }
 
+void MappedFile::forget(const std::uint8_t* from, std::size_t size) const {
+  if (!data_ || size == 0) return;
+  // Whole pages only; a page shared with the next record is read back from the file cache
+  // should that record be wanted later.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(from) & ~(page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(from) + size;
+  madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
   if (data_) munmap(const_cast<std::uint8_t*>(data_), size_);
 }

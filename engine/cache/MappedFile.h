@@ -20,6 +20,8 @@ class MappedFile {
   // Drops the pages read so far from this process's memory; reading them again brings them
   // back from the system's file cache.
   void forget() const;
+  // The same for the pages holding `size` bytes from `from`, which lies inside the file.
+  void forget(const std::uint8_t* from, std::size_t size) const;
 
  private:
   const std::uint8_t* data_ = nullptr;

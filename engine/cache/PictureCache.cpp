@@ -53,7 +53,10 @@ std::optional<std::vector<PictureCache::Unread>> PictureCache::index(
         auto p = header(record, in);
         if (!p) return false;
         p->pixels = [mapped, w = p->width, h = p->height, at = in.here()] {
-          return pixels(w, h, at);
+          Image image = pixels(w, h, at);
+          // The copy is the one kept, so the file's pages need not stay in our memory.
+          mapped->forget(at, image.rgba.size());
+          return image;
         };
         pictures.push_back(std::move(*p));
         return true;

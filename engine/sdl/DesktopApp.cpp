@@ -38,6 +38,16 @@ void give_back_free_memory() {
 #endif
 }
 
+// A whole picture's pixels are asked for and let go as the window moves and rests. Left to
+// itself the allocator raises its bar for mapping blocks of their own each time one is let
+// go, and then keeps the next picture in its pools, out of reach of a trim; a fixed bar
+// gives every such block back the moment it is freed.
+void map_large_blocks() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 DesktopApp::DesktopApp(World& world, DesktopOptions options)
@@ -45,6 +55,7 @@ DesktopApp::DesktopApp(World& world, DesktopOptions options)
       options_(std::move(options)),
       window_(std::make_unique<SdlWindow>(options_.width, options_.height, options_.title,
                                           options_.renderer)) {
+  map_large_blocks();
   // Something other than a black window while the art is painted.
   shown_.background = options_.splash;
   window_->present(shown_);
@@ -76,11 +87,13 @@ bool DesktopApp::frame() {
   }
   if (changed || world_.seconds_until_due() == 0)
     still_frames_ = 0;
-  else if (!resting() && ++still_frames_ == kStillBeforeRest &&
-           (!trimmed_ || now - last_trim_ >= kTrimEvery)) {
-    give_back_free_memory();
-    trimmed_ = true;
-    last_trim_ = now;
+  else if (!resting() && ++still_frames_ == kStillBeforeRest) {
+    window_->rest();
+    if (!trimmed_ || now - last_trim_ >= kTrimEvery) {
+      give_back_free_memory();
+      trimmed_ = true;
+      last_trim_ = now;
+    }
   }
   // After a stall we start afresh rather than rushing through the frames we missed.
   due_ += period;

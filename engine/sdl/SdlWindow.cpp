@@ -135,6 +135,10 @@ bool SdlWindow::pump_events() {
   return open_;
 }
 
+void SdlWindow::rest() {
+  if (prefix_) prefix_->rest();
+}
+
 void SdlWindow::wait_for_event(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 void SdlWindow::present(const DrawList& list, bool whole) {

@@ -5,7 +5,7 @@ namespace engine {
 
 // Keeps the sound libraries' own complaints off the terminal while we look for a sound
 // card. Without a card, ALSA alone prints eight lines of its configuration search before
-// the mixer reports the one failure we need, which we then say once in our own log.
+// SDL reports the one failure we need, which we then say once in our own log.
 // Restores whatever was there before when it goes; nothing else is touched, so a fault
 // outside the probe still reaches stderr.
 class QuietAudioProbe {

@@ -1,17 +1,16 @@
 #pragma once
-#include <cstdint>
-#include <vector>
+#include <SDL.h>
 
-#include "engine/sdl_audio/MixerLibrary.h"
+#include "engine/audio/VoiceMixer.h"
 #include "engine/sdl_audio/SdlClipCache.h"
 #include "platform/AudioBackend.h"
 
 namespace engine {
 
-// Sound through SDL2_mixer. Without a usable device the mixer is opened on SDL's dummy
-// driver, and the game runs silent after saying so once in the log. Made muted, it opens
-// the device only once it is unmuted; nothing asked for before then is heard. Position is not
-// heard: the board is flat and every sound plays at the camera.
+// Sound on SDL's audio device, mixed by our own mixer. Without a usable device the game runs
+// silent, with no device, after saying so once in the log. Made muted, it
+// opens the device only once it is unmuted; nothing asked for before then is heard. Position
+// is not heard: the board is flat and every sound plays at the camera.
 class SdlAudio : public AudioBackend {
  public:
   explicit SdlAudio(bool muted = false);
@@ -19,8 +18,8 @@ class SdlAudio : public AudioBackend {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // True when the mixer is open (on a device or on the dummy driver).
-  bool open() const { return open_; }
+  // True when a device is open (SDL's dummy one too, when the environment asks for it).
+  bool open() const { return device_ != 0; }
 
   void play_once(const AudioClip& clip, Vec3 where, float volume) override;
   VoiceId start(const AudioClip& clip, Vec3 where, float volume, bool loop) override;
@@ -37,19 +36,32 @@ class SdlAudio : public AudioBackend {
   static constexpr int kRate = 44100;
   static constexpr int kOutputs = 2;
 
-  // The channel now playing `voice`, or -1 once another sound has taken the channel.
-  int channel_of(VoiceId voice) const;
-  int play(const AudioClip& clip, float volume, bool loop, std::uint64_t owner);
+  // Holds the device's thread off the mixer while the game changes its voices; with no
+  // device there is no thread to hold off.
+  class Lock {
+   public:
+    explicit Lock(SDL_AudioDeviceID device) : device_(device) {
+      if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~Lock() {
+      if (device_) SDL_UnlockAudioDevice(device_);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+   private:
+    SDL_AudioDeviceID device_;
+  };
+
+  static void fill(void* self, Uint8* stream, int bytes);
+  SDL_AudioDeviceID open_on_current_driver();
   void open_device();
 
-  const MixerLibrary* mix_ = nullptr;  // found when the device is first opened
-  bool open_ = false;
+  SDL_AudioDeviceID device_ = 0;
   bool tried_ = false;
   bool muted_ = false;
+  VoiceMixer mixer_{kOutputs};
   SdlClipCache clips_{kRate, kOutputs};
-  // Which voice each mixer channel was last given to (0: a one-shot or nobody).
-  std::vector<std::uint64_t> owners_;
-  std::uint64_t next_id_ = 1;
 };
 
 }  // namespace engine

@@ -4,40 +4,31 @@
 #include <memory>
 #include <vector>
 
-#include "engine/sdl_audio/MixerLibrary.h"
+#include "engine/audio/VoiceMixer.h"
 #include "platform/AudioClip.h"
 
 namespace engine {
 
-// Mixer chunks made from clips, converted once to the mixer's sample rate and channel count
-// (16-bit samples). A chunk is kept while its clip lives (or while it still sounds), so
-// replaying a clip costs nothing.
+// Clips converted once to the device's sample rate and channel count (16-bit samples). A
+// conversion is kept while its clip lives (or while it still sounds), so replaying a clip
+// costs nothing.
 class SdlClipCache {
  public:
   SdlClipCache(int rate, int channels) : rate_(rate), channels_(channels) {}
-  SdlClipCache(const SdlClipCache&) = delete;
-  SdlClipCache& operator=(const SdlClipCache&) = delete;
-  ~SdlClipCache();
 
-  // The chunk for a clip, or nullptr when it cannot be played (logged once per clip).
-  Mix_Chunk* chunk(const AudioClip& clip);
-  // Frees the chunks whose clips are gone and that no channel is playing.
-  void prune();
-  void clear();
+  // The converted samples of a clip, or nullptr when it cannot be played (logged once per
+  // clip).
+  VoiceMixer::Samples samples(const AudioClip& clip);
+  // Forgets the conversions whose clips are gone and that no voice of `mixer` plays.
+  void prune(const VoiceMixer& mixer);
 
  private:
-  struct ChunkFree {
-    void operator()(Mix_Chunk* c) const { MixerLibrary::get()->free_chunk(c); }
-  };
   struct Entry {
     std::weak_ptr<const void> clip;
-    // The converted samples; the chunk points into them and does not own them.
-    std::vector<std::uint8_t> bytes;
-    std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
+    VoiceMixer::Samples samples;
   };
 
-  static bool sounding(const Mix_Chunk* chunk);
-  Entry convert(const AudioClip& clip) const;
+  VoiceMixer::Samples convert(const AudioClip& clip) const;
 
   int rate_;
   int channels_;

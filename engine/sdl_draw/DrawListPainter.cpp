@@ -67,6 +67,7 @@ ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SD
   // Whatever SDL still has queued must land before the pixels are written or read directly.
   SDL_RenderFlush(renderer_);
   const ChangedArea area = prefix->changed(list, target, text_reach_);
+  prefix->shown_changed(area);
   if (area.empty()) {
     prefix->painted(list, target);
     return area;
@@ -75,7 +76,9 @@ ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SD
   const std::size_t settled = prefix->settled(list);
   // Kept pixels must be right everywhere, so while more of the list settles than they cover,
   // the settled commands are drawn whole and only what follows them is kept to the area.
-  const bool keeping = settled > prefix->reusable(list, target);
+  // So too when the area reaches past the pixels kept, which are kept again around it.
+  const bool keeping =
+      settled > prefix->reusable(list, target) || (part && settled > 0 && !prefix->holds(area));
   const std::size_t first = prefix->restore(list, target, part && !keeping ? &area : nullptr);
   const std::size_t keep_at = keeping && settled > first ? settled : list.commands.size() + 1;
   draw(list, first, keep_at, prefix, target, part ? &area : nullptr);
@@ -96,7 +99,7 @@ void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t 
     if (i == keep_at) {
       flush();
       SDL_RenderFlush(renderer_);
-      prefix->keep(list, i, target);
+      prefix->keep(list, i, target, only);
     }
     const DrawCommand& command = list.commands[i];
     // Drawn whole, never clipped to the area, so every pixel in it comes out as in a whole
@@ -118,7 +121,7 @@ void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t 
   flush();
   if (keep_at == list.commands.size()) {
     SDL_RenderFlush(renderer_);
-    prefix->keep(list, keep_at, target);
+    prefix->keep(list, keep_at, target, only);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.end_frame();

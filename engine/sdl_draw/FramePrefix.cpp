@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,8 +12,21 @@ std::size_t common_start(const std::vector<DrawCommand>& a, const std::vector<Dr
   return static_cast<std::size_t>(ia - a.begin());
 }
 
-std::size_t bytes_of(const SDL_Surface* s) {
-  return static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Where row `y`, column `x` of a tight copy of `rect`'s rows lies.
+std::size_t offset_in(const SDL_Rect& rect, int x, int y, int bytes) {
+  return (static_cast<std::size_t>(y - rect.y) * static_cast<std::size_t>(rect.w) +
+          static_cast<std::size_t>(x - rect.x)) *
+         static_cast<std::size_t>(bytes);
+}
+
+std::uint8_t* pixel_at(const SDL_Surface* s, int x, int y) {
+  return static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch +
+         static_cast<std::size_t>(x * s->format->BytesPerPixel);
 }
 
 }  // namespace
@@ -25,22 +39,20 @@ std::size_t FramePrefix::reusable(const DrawList& list, const SDL_Surface* targe
   return commands_.size();
 }
 
+bool FramePrefix::holds(const ChangedArea& area) const {
+  return !commands_.empty() && inside(area.rect(), kept_);
+}
+
 std::size_t FramePrefix::restore(const DrawList& list, SDL_Surface* target,
                                  const ChangedArea* only) const {
   if (reusable(list, target) == 0) return 0;
+  const SDL_Rect r = only ? only->rect() : SDL_Rect{0, 0, target->w, target->h};
+  if (!inside(r, kept_)) return 0;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return 0;
-  if (only) {
-    const SDL_Rect r = only->rect();
-    const int bytes = target->format->BytesPerPixel;
-    auto* to = static_cast<std::uint8_t*>(target->pixels);
-    for (int y = r.y; y < r.y + r.h; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch_) +
-                             static_cast<std::size_t>(r.x * bytes);
-      std::memcpy(to + at, pixels_.data() + at, static_cast<std::size_t>(r.w * bytes));
-    }
-  } else {
-    std::memcpy(target->pixels, pixels_.data(), pixels_.size());
-  }
+  const int bytes = target->format->BytesPerPixel;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    std::memcpy(pixel_at(target, r.x, y), pixels_.data() + offset_in(kept_, r.x, y, bytes),
+                static_cast<std::size_t>(r.w * bytes));
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return commands_.size();
 }
@@ -52,7 +64,13 @@ std::size_t FramePrefix::settled(const DrawList& list) const {
   return std::min(common_start(last_.commands, list.commands), changed_from_);
 }
 
-void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surface* target) {
+void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surface* target,
+                       const ChangedArea* around) {
+  // Only a first keep, after a rest, is held to where the frame changed; a change that then
+  // reaches beyond it (a pour, not the tip card) keeps the whole picture, as every frame of
+  // a pour would otherwise find its area outside what was kept and draw everything again.
+  SDL_Rect r{0, 0, target->w, target->h};
+  if (around && !around->empty() && commands_.empty()) r = around->rect();
   commands_.assign(
       list.commands.begin(),
       list.commands.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.commands.size())));
@@ -60,8 +78,43 @@ void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surfac
   width_ = target->w;
   height_ = target->h;
   pitch_ = target->pitch;
-  pixels_.resize(bytes_of(target));
-  std::memcpy(pixels_.data(), target->pixels, pixels_.size());
+  kept_ = r;
+  const int bytes = target->format->BytesPerPixel;
+  pixels_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) *
+                 static_cast<std::size_t>(bytes));
+  for (int y = r.y; y < r.y + r.h; ++y)
+    std::memcpy(pixels_.data() + offset_in(r, r.x, y, bytes), pixel_at(target, r.x, y),
+                static_cast<std::size_t>(r.w * bytes));
+}
+
+void FramePrefix::shown_changed(const ChangedArea& area) {
+  if (area.empty()) return;
+  const SDL_Rect r = area.rect();
+  if (moved_.w <= 0 || moved_.h <= 0)
+    moved_ = r;
+  else
+    SDL_UnionRect(&moved_, &r, &moved_);
+}
+
+void FramePrefix::rest() {
+  const SDL_Rect moved = std::exchange(moved_, SDL_Rect{0, 0, 0, 0});
+  if (moved.w <= 0 || moved.h <= 0 || commands_.empty()) return;
+  const auto area = static_cast<long>(moved.w) * moved.h;
+  if (area * 4 > static_cast<long>(width_) * height_ || !inside(moved, kept_)) {
+    std::vector<std::uint8_t>().swap(pixels_);
+    commands_.clear();
+    kept_ = {0, 0, 0, 0};
+    return;
+  }
+  if (moved.w == kept_.w && moved.h == kept_.h) return;
+  const std::size_t bytes = pixels_.size() / (static_cast<std::size_t>(kept_.w) * kept_.h);
+  std::vector<std::uint8_t> part(static_cast<std::size_t>(moved.w) * moved.h * bytes);
+  for (int y = moved.y; y < moved.y + moved.h; ++y)
+    std::memcpy(part.data() + offset_in(moved, moved.x, y, static_cast<int>(bytes)),
+                pixels_.data() + offset_in(kept_, moved.x, y, static_cast<int>(bytes)),
+                static_cast<std::size_t>(moved.w) * bytes);
+  pixels_ = std::move(part);
+  kept_ = moved;
 }
 
 ChangedArea FramePrefix::changed(const DrawList& list, const SDL_Surface* target,

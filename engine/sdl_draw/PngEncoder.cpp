@@ -5,7 +5,7 @@
 #include "base/Errors.h"
 #include "engine/sdl_draw/SdlHandles.h"
 
-#ifndef __EMSCRIPTEN__
+#ifndef DECANT_IMAGE_LINKED
 #include <dlfcn.h>
 #endif
 
@@ -14,7 +14,8 @@ namespace {
 
 using SavePng = decltype(&IMG_SavePNG_RW);
 
-#ifdef __EMSCRIPTEN__
+#ifdef DECANT_IMAGE_LINKED
+// Our own static build of the library carries nothing but PNG, so it is linked in.
 SavePng save_png() { return IMG_SavePNG_RW; }
 #else
 constexpr const char* kSoname = "libSDL2_image-2.0.so.0";

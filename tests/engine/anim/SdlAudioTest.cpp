@@ -1,12 +1,15 @@
 #include <SDL.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/sdl_audio/SdlAudio.h"
+#include "platform/World.h"
 #include "tests/support/LogWatcher.h"
 
 using namespace engine;
@@ -81,23 +84,27 @@ TEST(SdlAudio, MadeMutedItOpensNoDeviceUntilUnmuted) {
   EXPECT_TRUE(log.errors().empty());
 }
 
-bool mixer_loaded() {
-  void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-  if (mixer) dlclose(mixer);
-  return mixer != nullptr;
+// The threads this process runs now, as the kernel counts them.
+int threads() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+  return -1;
 }
 
-// In a process of its own: another test may have loaded the mixer already.
-TEST(SdlAudio, MadeMutedItLoadsNoMixerUntilUnmuted) {
+// In a process of its own: another test may have started SDL's audio already.
+TEST(SdlAudio, MadeMutedItStartsNoAudioThreadUntilUnmuted) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         DriverChoice dummy("dummy");
+        const int before = threads();
         SdlAudio audio(true);
         audio.start(tone(), {}, 1, true);
-        const bool early = mixer_loaded();
+        const bool quiet = SDL_WasInit(SDL_INIT_AUDIO) == 0 && threads() == before;
         audio.set_muted(false);
-        std::exit(!early && mixer_loaded() && audio.open() ? 0 : 1);
+        std::exit(quiet && audio.open() && threads() > before ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -118,6 +125,30 @@ TEST(SdlAudio, AClipThatCanBeMadeAgainIsHeldOnlyByTheMixer) {
   EXPECT_EQ(made, 2) << "let go once the mixer had its own copy";
 }
 
+TEST(SdlAudio, AVoiceEndsOnTheDeviceAndAClipDroppedWhileSoundingPlaysOn) {
+  DriverChoice dummy("dummy");
+  World world;
+  SdlAudio audio;
+  SoundSamples blip = tone().samples();
+  blip.samples.resize(blip.samples.size() / 20);  // a twentieth of a second
+  const VoiceId once = audio.start(AudioClip("blip", blip), {}, 1, false);
+  VoiceId loop;
+  {
+    const AudioClip gone("gone", tone().samples());
+    loop = audio.start(gone, {}, 1, true);
+  }
+  audio.late(world);  // the cache lets go of what no clip holds, but not while it sounds
+  ASSERT_TRUE(audio.playing(once));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (audio.playing(once) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(audio.playing(once)) << "the device's thread mixes the voice to its end";
+  EXPECT_TRUE(audio.playing(loop));
+  audio.stop(loop);
+  audio.late(world);
+  EXPECT_FALSE(audio.playing(loop));
+}
+
 TEST(SdlAudio, AClipTheMixerCannotTakeIsLoggedOnceAndStaysSilent) {
   DriverChoice dummy("dummy");
   LogWatcher log;
@@ -132,13 +163,16 @@ TEST(SdlAudio, AClipTheMixerCannotTakeIsLoggedOnceAndStaysSilent) {
   EXPECT_FALSE(audio.start(AudioClip(), {}, 1, false));
 }
 
-TEST(SdlAudio, WithoutAUsableDeviceItFallsBackToSilenceAndSaysSoOnce) {
+TEST(SdlAudio, WithoutAUsableDeviceItRunsSilentWithNoDeviceAndSaysSoOnce) {
   DriverChoice missing("no-such-driver");
   LogWatcher log;
   SdlAudio audio;
-  EXPECT_TRUE(audio.open());
+  EXPECT_FALSE(audio.open()) << "no stand-in device mixing sound nobody hears";
   const AudioClip clip = tone();
   for (int i = 0; i < 3; ++i) audio.play_once(clip, {}, 1);
-  EXPECT_TRUE(audio.playing(audio.start(clip, {}, 1, true)));
+  EXPECT_FALSE(audio.playing(audio.start(clip, {}, 1, true)));
+  audio.set_muted(true);
+  audio.set_muted(false);
   EXPECT_EQ(log.count("No audio device"), 1);
+  EXPECT_EQ(log.count("the game runs without sound"), 1);
 }

@@ -116,7 +116,8 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
   struct Step {
     const char* what;
     void (*change)(DrawList&);
-    bool small;  // the change should need only part of the picture shown again
+    bool small;           // the change should need only part of the picture shown again
+    bool rested = false;  // the window came to rest and let its kept pixels go first
   };
   const Step steps[] = {
       {"the first frame", [](DrawList&) {}, false},
@@ -154,6 +155,28 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
        },
        true},
       {"a quad taken away", [](DrawList& l) { l.commands.erase(l.commands.begin() + 2); }, true},
+      {"the last quad moved after a rest",
+       [](DrawList& l) {
+         l.commands.back() = quad({190.2f, 121.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
+       },
+       true, true},
+      {"the last quad moved back, inside what is kept",
+       [](DrawList& l) {
+         l.commands.back() = quad({195.1f, 118.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
+       },
+       true},
+      {"the text changed, outside what is kept",
+       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 3"; }, true},
+      {"the text changed after a rest",
+       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 4"; }, true, true},
+      {"the last quad moved, beyond the text",
+       [](DrawList& l) {
+         l.commands.back() = quad({190.2f, 121.5f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
+       },
+       true},
+      {"the text changed after a rest that kept only where the last frames changed",
+       [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 5"; }, true, true},
+
       {"the backdrop moved",
        [](DrawList& l) {
          l.commands[0] = quad({0.5f, -0.5f}, {kW, kH});
@@ -166,6 +189,7 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
   };
   DrawList list = scene();
   for (const Step& step : steps) {
+    if (step.rested) prefix.rest();
     step.change(list);
     const engine::ChangedArea area = painter.paint(list, &prefix, surface.get());
     SDL_RenderFlush(renderer.get());
