@@ -44,11 +44,16 @@ std::optional<std::string> SoundDrivers::present(const Variable& variable, const
 }
 
 std::optional<std::string> SoundDrivers::present() {
+#ifdef __EMSCRIPTEN__
+  // A page has one way to sound, the browser's own, and no files that tell of it.
+  return std::nullopt;
+#else
   return present([](const char* name) { return std::getenv(name); },
                  [](const std::string& path) {
                    std::error_code ignored;
                    return std::filesystem::exists(path, ignored);
                  });
+#endif
 }
 
 }  // namespace engine

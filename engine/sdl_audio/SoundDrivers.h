@@ -18,7 +18,7 @@ class SoundDrivers {
   // or nothing when the environment names the drivers itself (SDL_AUDIODRIVER), which SDL
   // then follows as it is.
   static std::optional<std::string> present(const Variable& variable, const Exists& exists);
-  // The same, on this machine.
+  // The same, on this machine; in a browser, always SDL's own choice.
   static std::optional<std::string> present();
 };
 

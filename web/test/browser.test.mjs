@@ -291,6 +291,8 @@ test('the sound switch turns the sound off and on, and the choice outlives a rel
   await gameRunning(page);
   await until('the menu', async () => (await probe(page, 'scene')) === 'MainMenu');
   assert.equal(await probe(page, 'sound'), true);
+  assert.ok(await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext)),
+            'the game opened no sound device in the page');
   const saved = await page.evaluate(() => window.decantPage.persisted);
   await tapUntil(page, 'SoundToggle', async () => (await probe(page, 'sound')) === false);
   await storeSaved(page, saved);
