@@ -1,8 +1,8 @@
 # Shared by scripts/web-deps and scripts/desktop-deps, which build C libraries from Debian's
 # own source packages into a prefix under the cache. Sourced, not run. The caller sets
 # `tool` (its name, for messages), `key` (what besides the library versions names the
-# prefix), `purpose` ("for WebAssembly", say) and `libs`, and defines build_NAME SRC PREFIX for each library; then calls
-# build_all, which prints the prefix.
+# prefix), `purpose` ("for WebAssembly", say) and `libs`, defines build_NAME SRC PREFIX for
+# each library, then calls build_all, which prints the prefix.
 
 jobs=$(nproc)
 

@@ -23,9 +23,7 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
   close(fd);
 }
 
-void MappedFile::forget() const {
-  if (data_) madvise(const_cast<std::uint8_t*>(data_), size_, MADV_DONTNEED);
-}
+void MappedFile::forget() const { forget(data_, size_); }
 
 void MappedFile::forget(const std::uint8_t* from, std::size_t size) const {
   if (!data_ || size == 0) return;

@@ -8,9 +8,9 @@
 namespace engine {
 
 // Sound on SDL's audio device, mixed by our own mixer. Without a usable device the game runs
-// silent, with no device, after saying so once in the log. Made muted, it
-// opens the device only once it is unmuted; nothing asked for before then is heard. Position
-// is not heard: the board is flat and every sound plays at the camera.
+// silent, with no device, after saying so once in the log. Made muted, it opens the device
+// only once it is unmuted; nothing asked for before then is heard. Position is not heard:
+// the board is flat and every sound plays at the camera.
 class SdlAudio : public AudioBackend {
  public:
   explicit SdlAudio(bool muted = false);

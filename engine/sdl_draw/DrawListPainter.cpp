@@ -76,7 +76,7 @@ ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SD
   const std::size_t settled = prefix->settled(list);
   // Kept pixels must be right everywhere, so while more of the list settles than they cover,
   // the settled commands are drawn whole and only what follows them is kept to the area.
-  // So too when the area reaches past the pixels kept, which are kept again around it.
+  // So too when the area reaches past the pixels kept, which are then kept again whole.
   const bool keeping =
       settled > prefix->reusable(list, target) || (part && settled > 0 && !prefix->holds(area));
   const std::size_t first = prefix->restore(list, target, part && !keeping ? &area : nullptr);

@@ -29,6 +29,13 @@ std::uint8_t* pixel_at(const SDL_Surface* s, int x, int y) {
          static_cast<std::size_t>(x * s->format->BytesPerPixel);
 }
 
+// Copies the rows of `r`, `bytes` a pixel, from where `from(y)` says to where `to(y)` does.
+template <typename To, typename From>
+void copy_rows(const SDL_Rect& r, int bytes, To to, From from) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    std::memcpy(to(y), from(y), static_cast<std::size_t>(r.w) * static_cast<std::size_t>(bytes));
+}
+
 }  // namespace
 
 std::size_t FramePrefix::reusable(const DrawList& list, const SDL_Surface* target) const {
@@ -50,9 +57,9 @@ std::size_t FramePrefix::restore(const DrawList& list, SDL_Surface* target,
   if (!inside(r, kept_)) return 0;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return 0;
   const int bytes = target->format->BytesPerPixel;
-  for (int y = r.y; y < r.y + r.h; ++y)
-    std::memcpy(pixel_at(target, r.x, y), pixels_.data() + offset_in(kept_, r.x, y, bytes),
-                static_cast<std::size_t>(r.w * bytes));
+  copy_rows(
+      r, bytes, [&](int y) { return pixel_at(target, r.x, y); },
+      [&](int y) { return pixels_.data() + offset_in(kept_, r.x, y, bytes); });
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return commands_.size();
 }
@@ -82,9 +89,9 @@ void FramePrefix::keep(const DrawList& list, std::size_t count, const SDL_Surfac
   const int bytes = target->format->BytesPerPixel;
   pixels_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) *
                  static_cast<std::size_t>(bytes));
-  for (int y = r.y; y < r.y + r.h; ++y)
-    std::memcpy(pixels_.data() + offset_in(r, r.x, y, bytes), pixel_at(target, r.x, y),
-                static_cast<std::size_t>(r.w * bytes));
+  copy_rows(
+      r, bytes, [&](int y) { return pixels_.data() + offset_in(r, r.x, y, bytes); },
+      [&](int y) { return pixel_at(target, r.x, y); });
 }
 
 void FramePrefix::shown_changed(const ChangedArea& area) {
@@ -107,12 +114,13 @@ void FramePrefix::rest() {
     return;
   }
   if (moved.w == kept_.w && moved.h == kept_.h) return;
-  const std::size_t bytes = pixels_.size() / (static_cast<std::size_t>(kept_.w) * kept_.h);
-  std::vector<std::uint8_t> part(static_cast<std::size_t>(moved.w) * moved.h * bytes);
-  for (int y = moved.y; y < moved.y + moved.h; ++y)
-    std::memcpy(part.data() + offset_in(moved, moved.x, y, static_cast<int>(bytes)),
-                pixels_.data() + offset_in(kept_, moved.x, y, static_cast<int>(bytes)),
-                static_cast<std::size_t>(moved.w) * bytes);
+  const int bytes =
+      static_cast<int>(pixels_.size() / (static_cast<std::size_t>(kept_.w) * kept_.h));
+  std::vector<std::uint8_t> part(static_cast<std::size_t>(moved.w) * moved.h *
+                                 static_cast<std::size_t>(bytes));
+  copy_rows(
+      moved, bytes, [&](int y) { return part.data() + offset_in(moved, moved.x, y, bytes); },
+      [&](int y) { return pixels_.data() + offset_in(kept_, moved.x, y, bytes); });
   pixels_ = std::move(part);
   kept_ = moved;
 }
