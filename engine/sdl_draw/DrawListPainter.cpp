@@ -4,6 +4,8 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/sdl_draw/TriangleSlabs.h"
+
 namespace engine {
 namespace {
 
@@ -21,39 +23,46 @@ bool upright(const QuadCommand& q) {
          q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x;
 }
 
-// SDL draws a textured rectangle as a scaled copy, which samples differently under a clip;
-// everything else it fills pixel by pixel from the whole shape, so a clip only cuts it.
-bool clips_exactly(const QuadCommand& q) {
-  if (q.texture.empty()) return true;
+// SDL takes two triangles that make an upright rectangle for a copy or a fill; any other
+// shape it fills pixel by pixel.
+bool axis_aligned(const QuadCommand& q) {
   const auto [x0, x1] =
       std::minmax({q.corners[0].x, q.corners[1].x, q.corners[2].x, q.corners[3].x});
   const auto [y0, y1] =
       std::minmax({q.corners[0].y, q.corners[1].y, q.corners[2].y, q.corners[3].y});
   for (const Vec2 c : q.corners)
-    if ((c.x != x0 && c.x != x1) || (c.y != y0 && c.y != y1)) return true;
-  return false;
+    if ((c.x != x0 && c.x != x1) || (c.y != y0 && c.y != y1)) return false;
+  return true;
+}
+
+// A textured rectangle SDL draws as a scaled copy, which samples differently under a clip;
+// everything else it fills pixel by pixel from the whole shape, so a clip only cuts it.
+// Triangles of a shape never share a corner, so SDL never takes two of them for a rectangle.
+bool clips_exactly(const QuadCommand& q) { return q.texture.empty() || !axis_aligned(q); }
+
+std::optional<ScreenRect> within(const std::optional<ScreenRect>& clip, const ScreenRect& a) {
+  if (!clip) return a;
+  const float x0 = std::max(clip->x, a.x);
+  const float y0 = std::max(clip->y, a.y);
+  const float x1 = std::min(clip->x + clip->w, a.x + a.w);
+  const float y1 = std::min(clip->y + clip->h, a.y + a.h);
+  return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 std::optional<ScreenRect> within(const std::optional<ScreenRect>& clip, const ChangedArea* only) {
   if (!only) return clip;
   const SDL_Rect a = only->rect();
-  if (!clip)
-    return ScreenRect{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.w),
-                      static_cast<float>(a.h)};
-  const float x0 = std::max(clip->x, static_cast<float>(a.x));
-  const float y0 = std::max(clip->y, static_cast<float>(a.y));
-  const float x1 = std::min(clip->x + clip->w, static_cast<float>(a.x + a.w));
-  const float y1 = std::min(clip->y + clip->h, static_cast<float>(a.y + a.h));
-  return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  return within(clip, ScreenRect{static_cast<float>(a.x), static_cast<float>(a.y),
+                                 static_cast<float>(a.w), static_cast<float>(a.h)});
 }
 
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, bool only_copy)
     : renderer_(renderer),
-      textures_(renderer, only_copy),
+      textures_(renderer, only_copy, software(renderer)),
       text_(renderer),
-      snap_upright_(software(renderer)),
+      software_(software(renderer)),
       text_reach_([this](const TextCommand& t) { return text_.reach(t); }) {}
 
 ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surface* target) {
@@ -110,7 +119,7 @@ void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t 
     if (const auto* q = std::get_if<QuadCommand>(&command)) {
       add_quad(*q, clips_exactly(*q) ? within(q->clip, limit) : q->clip);
     } else if (const auto* shape = std::get_if<TrianglesCommand>(&command)) {
-      add_triangles(*shape, shape->texture.empty() ? within(shape->clip, limit) : shape->clip);
+      add_triangles(*shape, within(shape->clip, limit));
     } else {
       const auto& t = std::get<TextCommand>(command);
       flush();
@@ -128,11 +137,20 @@ void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t 
 }
 
 void DrawListPainter::add_quad(const QuadCommand& q, const std::optional<ScreenRect>& clip) {
-  if (q.color.a <= 0 || !join_batch(q.texture, clip)) return;
+  if (q.color.a <= 0) return;
   const SDL_Color c = to_sdl(q.color);
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+  if (software_ && !axis_aligned(q)) {
+    // SDL would fill it as these two triangles anyway; apart, each can be drawn in slabs.
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{q.corners[i].x, q.corners[i].y}, c, uv[i]};
+    add_triangle(q.texture, clip, {v[0], v[1], v[2]});
+    add_triangle(q.texture, clip, {v[0], v[2], v[3]});
+    return;
+  }
+  if (!join_batch(q.texture, clip)) return;
   const int first = static_cast<int>(vertices_.size());
-  const bool snap = snap_upright_ && upright(q);
+  const bool snap = software_ && upright(q);
   for (int i = 0; i < 4; ++i) {
     const Vec2 at =
         snap ? Vec2{std::round(q.corners[i].x), std::round(q.corners[i].y)} : q.corners[i];
@@ -155,12 +173,44 @@ bool DrawListPainter::join_batch(const std::string& name, const std::optional<Sc
 
 void DrawListPainter::add_triangles(const TrianglesCommand& shape,
                                     const std::optional<ScreenRect>& clip) {
-  if (!join_batch(shape.texture, clip)) return;
-  const int first = static_cast<int>(vertices_.size());
-  for (const DrawVertex& v : shape.vertices)
-    vertices_.push_back({{v.at.x, v.at.y}, to_sdl(v.color), {v.uv.x, v.uv.y}});
-  const int whole = static_cast<int>(shape.vertices.size()) / 3 * 3;
-  for (int k = 0; k < whole; ++k) indices_.push_back(first + k);
+  const std::size_t whole = shape.vertices.size() / 3 * 3;
+  for (std::size_t k = 0; k < whole; k += 3) {
+    SDL_Vertex corners[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+      const DrawVertex& v = shape.vertices[k + i];
+      corners[i] = {{v.at.x, v.at.y}, to_sdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    add_triangle(shape.texture, clip, corners);
+  }
+}
+
+void DrawListPainter::add_triangle(const std::string& texture,
+                                   const std::optional<ScreenRect>& clip,
+                                   const SDL_Vertex (&corners)[3]) {
+  const OpaqueCells* cells =
+      texture.empty() || !textures_.get(texture) ? nullptr : textures_.cells(texture);
+  const std::vector<SDL_Rect> slabs =
+      cells ? TriangleSlabs::of(corners, *cells) : std::vector<SDL_Rect>{};
+  if (slabs.empty()) {
+    add_to_batch(texture, clip, corners);
+    return;
+  }
+  for (const SDL_Rect& r : slabs) {
+    const std::optional<ScreenRect> slab =
+        within(clip, ScreenRect{static_cast<float>(r.x), static_cast<float>(r.y),
+                                static_cast<float>(r.w), static_cast<float>(r.h)});
+    if (slab->w > 0 && slab->h > 0) add_to_batch(texture, slab, corners);
+  }
+}
+
+void DrawListPainter::add_to_batch(const std::string& texture,
+                                   const std::optional<ScreenRect>& clip,
+                                   const SDL_Vertex (&corners)[3]) {
+  if (!join_batch(texture, clip)) return;
+  for (const SDL_Vertex& v : corners) {
+    indices_.push_back(static_cast<int>(vertices_.size()));
+    vertices_.push_back(v);
+  }
 }
 
 void DrawListPainter::flush() {

@@ -37,6 +37,12 @@ class DrawListPainter {
             SDL_Surface* target, const ChangedArea* only);
   void add_quad(const QuadCommand& q, const std::optional<ScreenRect>& clip);
   void add_triangles(const TrianglesCommand& shape, const std::optional<ScreenRect>& clip);
+  // On the software renderer a textured triangle whose picture is partly clear goes in
+  // slabs of rows (see TriangleSlabs).
+  void add_triangle(const std::string& texture, const std::optional<ScreenRect>& clip,
+                    const SDL_Vertex (&corners)[3]);
+  void add_to_batch(const std::string& texture, const std::optional<ScreenRect>& clip,
+                    const SDL_Vertex (&corners)[3]);
   // Starts a new batch unless the texture and clip are the batch's; false when the texture
   // is unknown and nothing should be drawn.
   bool join_batch(const std::string& texture, const std::optional<ScreenRect>& clip);
@@ -50,8 +56,9 @@ class DrawListPainter {
   std::vector<int> indices_;
   // The software renderer draws an upright textured quad as a copy of whole pixels, taking
   // its top and its height apart, so two quads meeting at a fractional edge can leave a row
-  // between them bare; there upright quads are snapped to whole pixels first.
-  bool snap_upright_ = false;
+  // between them bare; there upright quads are snapped to whole pixels first. There too any
+  // other quad goes as two triangles of its own, so that each can be drawn in slabs.
+  bool software_ = false;
   ChangedArea::TextReach text_reach_;
   SDL_Texture* batch_texture_ = nullptr;
   std::optional<ScreenRect> batch_clip_;

@@ -18,6 +18,11 @@ SDL_Texture* TextureCache::get(std::string_view name) {
   return upload(name, revision);
 }
 
+const OpaqueCells* TextureCache::cells(std::string_view name) const {
+  const auto it = entries_.find(name);
+  return it == entries_.end() || !find_clear_ ? nullptr : &it->second.cells;
+}
+
 SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision) {
   const Image* image = TextureCatalogue::image(name);
   if (!image) {
@@ -35,6 +40,7 @@ SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision)
   Entry& e = entries_[std::string(name)];
   e.texture = std::move(texture);
   e.revision = revision;
+  e.cells = find_clear_ ? OpaqueCells(*image) : OpaqueCells();
   if (let_go_) TextureCatalogue::let_go(name);
   return e.texture.get();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/sdl_draw/OpaqueCells.h"
 #include "engine/sdl_draw/SdlHandles.h"
 
 namespace engine {
@@ -15,23 +16,29 @@ class TextureCache {
  public:
   // With `let_go`, the catalogue lets go of each picture's pixels once they are uploaded,
   // where it can make them again: the texture is then the only copy kept.
-  explicit TextureCache(SDL_Renderer* renderer, bool let_go = false)
-      : renderer_(renderer), let_go_(let_go) {}
+  // With `find_clear`, where each picture is clear is worked out as it is uploaded.
+  explicit TextureCache(SDL_Renderer* renderer, bool let_go = false, bool find_clear = false)
+      : renderer_(renderer), let_go_(let_go), find_clear_(find_clear) {}
 
   // The texture for a catalogue name, or nullptr (logged once per name) when the catalogue
   // has no such picture or the upload failed.
   SDL_Texture* get(std::string_view name);
+  // Where the picture behind a texture got is clear, for a cache that keeps it (see
+  // `find_clear`); nullptr otherwise.
+  const OpaqueCells* cells(std::string_view name) const;
 
  private:
   struct Entry {
     TextureHandle texture;
     std::uint64_t revision = 0;
+    OpaqueCells cells;
   };
   SDL_Texture* upload(std::string_view name, std::uint64_t revision);
   void report(std::string_view name, const std::string& text);
 
   SDL_Renderer* renderer_;
   bool let_go_;
+  bool find_clear_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::set<std::string, std::less<>> reported_;
 };
