@@ -137,6 +137,7 @@ bool SdlWindow::pump_events() {
 
 void SdlWindow::rest() {
   if (prefix_) prefix_->rest();
+  painter_->rest();
 }
 
 void SdlWindow::wait_for_event(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }

@@ -61,6 +61,7 @@ std::optional<ScreenRect> within(const std::optional<ScreenRect>& clip, const Ch
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, bool only_copy)
     : renderer_(renderer),
       textures_(renderer, only_copy, software(renderer)),
+      scaled_(renderer),
       text_(renderer),
       software_(software(renderer)),
       text_reach_([this](const TextCommand& t) { return text_.reach(t); }) {}
@@ -117,7 +118,7 @@ void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t 
     if (limit && !limit->touched_by(command, text_reach_)) continue;
     // Where a clip cannot change a pixel, what lies outside the area is not drawn at all.
     if (const auto* q = std::get_if<QuadCommand>(&command)) {
-      add_quad(*q, clips_exactly(*q) ? within(q->clip, limit) : q->clip);
+      add_quad(*q, within(q->clip, limit), q->clip);
     } else if (const auto* shape = std::get_if<TrianglesCommand>(&command)) {
       add_triangles(*shape, within(shape->clip, limit));
     } else {
@@ -136,7 +137,8 @@ void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t 
   text_.end_frame();
 }
 
-void DrawListPainter::add_quad(const QuadCommand& q, const std::optional<ScreenRect>& clip) {
+void DrawListPainter::add_quad(const QuadCommand& q, const std::optional<ScreenRect>& narrowed,
+                               const std::optional<ScreenRect>& own) {
   if (q.color.a <= 0) return;
   const SDL_Color c = to_sdl(q.color);
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
@@ -144,19 +146,52 @@ void DrawListPainter::add_quad(const QuadCommand& q, const std::optional<ScreenR
     // SDL would fill it as these two triangles anyway; apart, each can be drawn in slabs.
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q.corners[i].x, q.corners[i].y}, c, uv[i]};
-    add_triangle(q.texture, clip, {v[0], v[1], v[2]});
-    add_triangle(q.texture, clip, {v[0], v[2], v[3]});
+    add_triangle(q.texture, narrowed, {v[0], v[1], v[2]});
+    add_triangle(q.texture, narrowed, {v[0], v[2], v[3]});
     return;
   }
+  const bool snap = software_ && upright(q);
+  Vec2 at[4];
+  for (int i = 0; i < 4; ++i)
+    at[i] = snap ? Vec2{std::round(q.corners[i].x), std::round(q.corners[i].y)} : q.corners[i];
+  if (snap && add_scaled_copy(q, at, c, narrowed, own)) return;
+  const std::optional<ScreenRect>& clip = clips_exactly(q) ? narrowed : own;
   if (!join_batch(q.texture, clip)) return;
   const int first = static_cast<int>(vertices_.size());
-  const bool snap = software_ && upright(q);
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 at =
-        snap ? Vec2{std::round(q.corners[i].x), std::round(q.corners[i].y)} : q.corners[i];
-    vertices_.push_back({{at.x, at.y}, c, uv[i]});
-  }
+  for (int i = 0; i < 4; ++i) vertices_.push_back({{at[i].x, at[i].y}, c, uv[i]});
   for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+}
+
+bool DrawListPainter::add_scaled_copy(const QuadCommand& q, const Vec2 (&at)[4], SDL_Color c,
+                                      const std::optional<ScreenRect>& narrowed,
+                                      const std::optional<ScreenRect>& own) {
+  if (q.texture.empty() || q.u1 <= q.u0 || q.v1 <= q.v0) return false;
+  const SDL_FRect d{at[0].x, at[0].y, at[2].x - at[0].x, at[2].y - at[0].y};
+  // Under a clip of its own that cuts it, SDL scales only the part inside, which samples
+  // the picture differently; so does a picture turned over.
+  if (d.w <= 0 || d.h <= 0 ||
+      (own && (d.x < own->x || d.y < own->y || d.x + d.w > own->x + own->w ||
+               d.y + d.h > own->y + own->h)))
+    return false;
+  SDL_Texture* const texture = textures_.get(q.texture);
+  int tw = 0, th = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+  // The part of the picture SDL takes for the rectangle, worked out as SDL works it out.
+  SDL_Rect from;
+  from.x = static_cast<int>(q.u0 * static_cast<float>(tw));
+  from.y = static_cast<int>(q.v0 * static_cast<float>(th));
+  from.w = static_cast<int>(q.u1 * static_cast<float>(tw) - static_cast<float>(from.x));
+  from.h = static_cast<int>(q.v1 * static_cast<float>(th) - static_cast<float>(from.y));
+  const int w = static_cast<int>(d.w), h = static_cast<int>(d.h);
+  if (from.w <= 0 || from.h <= 0 || (from.w == w && from.h == h)) return false;
+  SDL_Texture* const copy = scaled_.get(texture, from, w, h, textures_.uploads());
+  if (!copy) return false;
+  flush();
+  apply_clip(narrowed);
+  SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(copy, c.a);
+  SDL_RenderCopyF(renderer_, copy, nullptr, &d);
+  return true;
 }
 
 bool DrawListPainter::join_batch(const std::string& name, const std::optional<ScreenRect>& clip) {
@@ -170,6 +205,8 @@ bool DrawListPainter::join_batch(const std::string& name, const std::optional<Sc
   batch_clip_ = clip;
   return true;
 }
+
+void DrawListPainter::rest() { scaled_.clear(); }
 
 void DrawListPainter::add_triangles(const TrianglesCommand& shape,
                                     const std::optional<ScreenRect>& clip) {

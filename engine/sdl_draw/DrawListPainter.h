@@ -4,6 +4,7 @@
 
 #include "engine/sdl_draw/ChangedArea.h"
 #include "engine/sdl_draw/FramePrefix.h"
+#include "engine/sdl_draw/ScaledCopies.h"
 #include "engine/sdl_draw/SdlHandles.h"
 #include "engine/sdl_draw/TextPainter.h"
 #include "engine/sdl_draw/TextureCache.h"
@@ -29,13 +30,22 @@ class DrawListPainter {
   // returned area, which is all that needs showing. Outside it `target` is left undefined.
   ChangedArea paint(const DrawList& list, FramePrefix* prefix = nullptr,
                     SDL_Surface* target = nullptr);
+  // Lets go of what is kept only to draw moving frames faster.
+  void rest();
 
  private:
   // Draws the commands from `first` on, keeping the pixels at `keep_at`; with `only`, just
   // those that reach into that area.
   void draw(const DrawList& list, std::size_t first, std::size_t keep_at, FramePrefix* prefix,
             SDL_Surface* target, const ChangedArea* only);
-  void add_quad(const QuadCommand& q, const std::optional<ScreenRect>& clip);
+  // `narrowed` is the quad's own clip cut down to the area being drawn, to be used where a
+  // clip cannot change a pixel; elsewhere the quad is drawn under its own clip alone.
+  void add_quad(const QuadCommand& q, const std::optional<ScreenRect>& narrowed,
+                const std::optional<ScreenRect>& own);
+  // Draws an upright picture SDL would scale from a kept scaled copy; false when it cannot.
+  bool add_scaled_copy(const QuadCommand& q, const Vec2 (&at)[4], SDL_Color c,
+                       const std::optional<ScreenRect>& narrowed,
+                       const std::optional<ScreenRect>& own);
   void add_triangles(const TrianglesCommand& shape, const std::optional<ScreenRect>& clip);
   // On the software renderer a textured triangle whose picture is partly clear goes in
   // slabs of rows (see TriangleSlabs).
@@ -51,6 +61,7 @@ class DrawListPainter {
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
+  ScaledCopies scaled_;
   TextPainter text_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

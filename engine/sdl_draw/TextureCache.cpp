@@ -40,6 +40,7 @@ SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision)
   Entry& e = entries_[std::string(name)];
   e.texture = std::move(texture);
   e.revision = revision;
+  ++uploads_;
   e.cells = find_clear_ ? OpaqueCells(*image) : OpaqueCells();
   if (let_go_) TextureCatalogue::let_go(name);
   return e.texture.get();

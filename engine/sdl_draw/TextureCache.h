@@ -26,6 +26,8 @@ class TextureCache {
   // Where the picture behind a texture got is clear, for a cache that keeps it (see
   // `find_clear`); nullptr otherwise.
   const OpaqueCells* cells(std::string_view name) const;
+  // How many textures have been made so far.
+  std::uint64_t uploads() const { return uploads_; }
 
  private:
   struct Entry {
@@ -39,6 +41,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   bool let_go_;
   bool find_clear_;
+  std::uint64_t uploads_ = 0;
   std::map<std::string, Entry, std::less<>> entries_;
   std::set<std::string, std::less<>> reported_;
 };
