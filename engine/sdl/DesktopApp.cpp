@@ -88,8 +88,10 @@ bool DesktopApp::frame() {
   if (changed || world_.seconds_until_due() == 0)
     still_frames_ = 0;
   else if (!resting() && ++still_frames_ == kStillBeforeRest) {
-    window_->rest();
-    if (!trimmed_ || now - last_trim_ >= kTrimEvery) {
+    // The scaled copies a moving frame drew from are small enough to sit among the
+    // allocator's pools, which keep what is freed until trimmed.
+    const bool let_go = window_->rest();
+    if (let_go || !trimmed_ || now - last_trim_ >= kTrimEvery) {
       give_back_free_memory();
       trimmed_ = true;
       last_trim_ = now;

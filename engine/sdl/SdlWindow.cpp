@@ -135,9 +135,9 @@ bool SdlWindow::pump_events() {
   return open_;
 }
 
-void SdlWindow::rest() {
+bool SdlWindow::rest() {
   if (prefix_) prefix_->rest();
-  painter_->rest();
+  return painter_->rest();
 }
 
 void SdlWindow::wait_for_event(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }

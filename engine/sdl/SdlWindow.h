@@ -29,7 +29,8 @@ class SdlWindow {
   // Sleeps until an event is waiting or `milliseconds` have passed; the event stays queued.
   void wait_for_event(int milliseconds);
   // Nothing on screen moves for now: what only speeds up one frame after another is let go.
-  void rest();
+  // True when some of it was memory worth handing back.
+  bool rest();
   // True once after the window system lost what the window showed (and after a resize).
   bool take_exposed() { return std::exchange(exposed_, false); }
   // The drawing surface in pixels.

@@ -206,7 +206,7 @@ bool DrawListPainter::join_batch(const std::string& name, const std::optional<Sc
   return true;
 }
 
-void DrawListPainter::rest() { scaled_.clear(); }
+bool DrawListPainter::rest() { return scaled_.clear(); }
 
 void DrawListPainter::add_triangles(const TrianglesCommand& shape,
                                     const std::optional<ScreenRect>& clip) {

@@ -30,8 +30,8 @@ class DrawListPainter {
   // returned area, which is all that needs showing. Outside it `target` is left undefined.
   ChangedArea paint(const DrawList& list, FramePrefix* prefix = nullptr,
                     SDL_Surface* target = nullptr);
-  // Lets go of what is kept only to draw moving frames faster.
-  void rest();
+  // Lets go of what is kept only to draw moving frames faster; true when there was some.
+  bool rest();
 
  private:
   // Draws the commands from `first` on, keeping the pixels at `keep_at`; with `only`, just

@@ -49,9 +49,11 @@ SDL_Texture* ScaledCopies::make(const Key& key) {
   return copies_.emplace(key, std::move(copy)).first->second.get();
 }
 
-void ScaledCopies::clear() {
+bool ScaledCopies::clear() {
+  const bool had = !copies_.empty();
   copies_.clear();
   bytes_ = 0;
+  return had;
 }
 
 }  // namespace engine

@@ -22,8 +22,8 @@ class ScaledCopies {
   // made before is let go, since a texture made since may sit where an old one was.
   SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
                    std::uint64_t generation);
-  // Lets every copy go: when nothing moves they are not needed.
-  void clear();
+  // Lets every copy go: when nothing moves they are not needed. True when there was one.
+  bool clear();
 
  private:
   struct Key {
