@@ -6,6 +6,8 @@ namespace {
 // While things move a frame draws a few dozen pictures at most; more than this is a screen
 // of many sizes, and the copies start again rather than grow without end.
 constexpr std::size_t kMostBytes = 8u << 20;
+// Sizes asked for once are forgotten past this many, for a screen that never rests.
+constexpr std::size_t kMostAsked = 4096;
 
 }  // namespace
 
@@ -17,7 +19,9 @@ SDL_Texture* ScaledCopies::get(SDL_Texture* texture, const SDL_Rect& from, int w
   }
   const Key key{texture, from.x, from.y, from.w, from.h, width, height};
   const auto it = copies_.find(key);
-  return it != copies_.end() ? it->second.get() : make(key);
+  if (it != copies_.end()) return it->second.get();
+  if (asked_.size() >= kMostAsked) asked_.clear();
+  return asked_.insert(key).second ? nullptr : make(key);
 }
 
 SDL_Texture* ScaledCopies::make(const Key& key) {
@@ -52,6 +56,7 @@ SDL_Texture* ScaledCopies::make(const Key& key) {
 bool ScaledCopies::clear() {
   const bool had = !copies_.empty();
   copies_.clear();
+  asked_.clear();
   bytes_ = 0;
   return had;
 }

@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "engine/sdl_draw/SdlHandles.h"
 
@@ -18,8 +19,10 @@ class ScaledCopies {
   explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // The part `from` of `texture` scaled to `width` by `height`, or nullptr when it cannot
-  // be made. `generation` names the textures it may come from: when it changes, every copy
-  // made before is let go, since a texture made since may sit where an old one was.
+  // be made or is asked for the first time: a picture growing or shrinking frame by frame
+  // asks for every size once, and a copy of each would be made for nothing. `generation` names the
+  // textures it may come from: when it changes, every copy made before is let go, since a texture
+  // made since may sit where an old one was.
   SDL_Texture* get(SDL_Texture* texture, const SDL_Rect& from, int width, int height,
                    std::uint64_t generation);
   // Lets every copy go: when nothing moves they are not needed. True when there was one.
@@ -35,6 +38,7 @@ class ScaledCopies {
 
   SDL_Renderer* renderer_;
   std::map<Key, TextureHandle> copies_;
+  std::set<Key> asked_;
   std::uint64_t generation_ = 0;
   std::size_t bytes_ = 0;
 };

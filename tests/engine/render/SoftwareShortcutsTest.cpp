@@ -122,7 +122,7 @@ std::vector<std::uint8_t> drawn_by_sdl(const DrawList& list, const engine::Image
 std::vector<std::uint8_t> drawn_by_painter(const DrawList& list) {
   engine::SoftwareCanvas canvas(kWidth, kHeight);
   canvas.paint(list);
-  canvas.paint(list);  // the second time from what the first one kept
+  canvas.paint(list);  // the second time from the scaled copies the first one asked for
   return canvas.pixels().rgba;
 }
 
