@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl_draw/ScaledCopies.h"
 #include "engine/sdl_draw/SdlHandles.h"
 #include "engine/sdl_draw/SoftwareCanvas.h"
 #include "platform/TextureCatalogue.h"
@@ -169,6 +170,85 @@ TEST_P(SoftwareShortcuts, DrawTheSamePixelsAsSdlDoesUnaided) {
     list.add(fan);
   }
   EXPECT_EQ(differing_pixels(drawn_by_painter(list), drawn_by_sdl(list, picture_)), 0);
+}
+
+engine::Image plain(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  engine::Image img(48, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 48; ++x) {
+      std::uint8_t* p = img.pixel(x, y);
+      p[0] = r;
+      p[1] = g;
+      p[2] = b;
+      p[3] = 255;
+    }
+  return img;
+}
+
+// A replaced picture is drawn anew, not from the copy of the old one; resting lets the
+// copies go.
+TEST(ScaledCopyKeeping, ACopyFollowsItsPictureAndGoesAtRest) {
+  engine::TextureCatalogue::clear();
+  engine::SoftwareCanvas canvas(kWidth, kHeight);  // starts SDL for the painter below
+  engine::SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+  engine::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  engine::DrawListPainter painter(renderer.get(), true);
+  const auto shown = [&](const std::string& texture) {
+    DrawList list;
+    QuadCommand q = upright(10, 10, 200, 120, Color(1, 1, 1, 1));
+    q.texture = texture;
+    list.add(q);
+    std::vector<int> seen;
+    for (int frame = 0; frame < 3; ++frame) {  // the copy is made on the second frame
+      painter.paint(list);
+      SDL_RenderFlush(renderer.get());
+      const auto* p =
+          static_cast<const std::uint8_t*>(surface->pixels) + 60 * surface->pitch + 100 * 4;
+      seen = {p[0], p[1], p[2]};
+    }
+    return seen;
+  };
+  engine::TextureCatalogue::add("pattern", plain(255, 0, 0), {0.5f, 0.5f}, 100);
+  EXPECT_EQ(shown("pattern"), (std::vector<int>{255, 0, 0}));
+  engine::TextureCatalogue::add("pattern", plain(0, 0, 255), {0.5f, 0.5f}, 100);
+  EXPECT_EQ(shown("pattern"), (std::vector<int>{0, 0, 255}));
+  EXPECT_TRUE(painter.rest()) << "the copy made while drawing is let go";
+  EXPECT_FALSE(painter.rest());
+  engine::TextureCatalogue::clear();
+}
+
+// A texture made after a copy may sit where the copy's own texture was; a new generation of
+// textures therefore never finds the old copies.
+TEST(ScaledCopyKeeping, ANewGenerationOfTexturesFindsNoOldCopy) {
+  engine::SoftwareCanvas canvas(kWidth, kHeight);  // starts SDL
+  engine::SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+  engine::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  engine::TextureHandle texture(
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 48, 32));
+  engine::ScaledCopies copies(renderer.get());
+  const SDL_Rect whole{0, 0, 48, 32};
+  const auto corner_of = [&](std::uint64_t generation) {
+    SDL_Texture* copy = nullptr;
+    for (int ask = 0; ask < 2 && !copy; ++ask)
+      copy = copies.get(texture.get(), whole, 96, 64, generation);
+    EXPECT_NE(copy, nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderCopy(renderer.get(), copy, nullptr, nullptr);
+    SDL_RenderFlush(renderer.get());
+    const auto* p = static_cast<const std::uint8_t*>(surface->pixels);
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  engine::Image red = plain(255, 0, 0), blue = plain(0, 0, 255);
+  SDL_UpdateTexture(texture.get(), nullptr, red.rgba.data(), 48 * 4);
+  EXPECT_EQ(corner_of(1), (std::vector<int>{255, 0, 0}));
+  SDL_UpdateTexture(texture.get(), nullptr, blue.rgba.data(), 48 * 4);
+  EXPECT_EQ(corner_of(1), (std::vector<int>{255, 0, 0})) << "the same generation keeps it";
+  EXPECT_EQ(corner_of(2), (std::vector<int>{0, 0, 255}));
+  EXPECT_TRUE(copies.clear());
+  EXPECT_FALSE(copies.clear());
 }
 
 const Color kWhite(1, 1, 1, 1);
