@@ -149,13 +149,13 @@ void SdlWindow::present(const DrawList& list, bool whole) {
     return;
   }
   if (whole) prefix_->forget_painted();
-  const ChangedArea area =
-      painter_->paint(list, prefix_.get(), SDL_GetWindowSurface(window_.get()));
+  std::vector<SDL_Rect> rects;
+  painter_->paint(list, prefix_.get(), SDL_GetWindowSurface(window_.get()), &rects);
   SDL_RenderFlush(renderer_.get());
   // Sending the window system only what changed saves copying the whole picture each frame.
-  if (area.empty()) return;
-  const SDL_Rect rect = area.rect();
-  SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1);
+  std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+  if (rects.empty()) return;
+  SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace engine

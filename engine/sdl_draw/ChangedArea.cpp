@@ -13,6 +13,9 @@ constexpr float kMargin = 2;
 constexpr float kFar = std::numeric_limits<float>::max() / 4;
 // How far ahead a command that went or came is looked for; the lists are a few dozen long.
 constexpr std::size_t kLookAhead = 8;
+// Two pieces are made right apart only when they are at most this share (in hundredths) of
+// one holding both: each costs a pass over the list.
+constexpr long kMostForTwo = 70;
 
 struct Span {
   float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
@@ -64,16 +67,17 @@ int pixel(float v, float toward, int limit) {
 
 ChangedArea ChangedArea::whole(int width, int height) { return {0, 0, width, height}; }
 
-ChangedArea ChangedArea::between(const DrawList& before, const DrawList& after, int width,
-                                 int height, const TextReach& text_reach) {
-  if (before.background != after.background) return whole(width, height);
+std::vector<ChangedArea> ChangedArea::reaches(const DrawList& before, const DrawList& after,
+                                              int width, int height, const TextReach& text_reach) {
+  if (before.background != after.background) return {whole(width, height)};
   const auto& a = before.commands;
   const auto& b = after.commands;
-  ChangedArea area(0, 0, 0, 0);
+  std::vector<ChangedArea> found;
   const auto add = [&](const DrawCommand& c) {
     const Span s = reach(c, text_reach);
-    area.add({pixel(s.x0, -kMargin, width), pixel(s.y0, -kMargin, height),
-              pixel(s.x1, kMargin, width), pixel(s.y1, kMargin, height)});
+    const ChangedArea r(pixel(s.x0, -kMargin, width), pixel(s.y0, -kMargin, height),
+                        pixel(s.x1, kMargin, width), pixel(s.y1, kMargin, height));
+    if (!r.empty()) found.push_back(r);
   };
   // Any run of commands both lists share in the same order draws the same pixels wherever
   // no other command reaches, so the two are walked together, a command that moved, came or
@@ -102,7 +106,44 @@ ChangedArea ChangedArea::between(const DrawList& before, const DrawList& after, 
   }
   for (; i < a.size(); ++i) add(a[i]);
   for (; j < b.size(); ++j) add(b[j]);
+  return found;
+}
+
+ChangedArea ChangedArea::around(const std::vector<ChangedArea>& areas) {
+  ChangedArea area(0, 0, 0, 0);
+  for (const ChangedArea& a : areas) area.add(a);
   return area;
+}
+
+std::vector<ChangedArea> ChangedArea::pieces_between(const DrawList& before, const DrawList& after,
+                                                     int width, int height,
+                                                     const TextReach& text_reach) {
+  std::vector<ChangedArea> found = reaches(before, after, width, height, text_reach);
+  const ChangedArea all = around(found);
+  long best = all.pixels() * kMostForTwo / 100;
+  std::vector<ChangedArea> pieces{all};
+  // Cut the reaches in two along either axis, at every place between their middles.
+  for (const bool across : {true, false}) {
+    std::sort(found.begin(), found.end(), [&](const ChangedArea& p, const ChangedArea& q) {
+      return across ? p.x0_ + p.x1_ < q.x0_ + q.x1_ : p.y0_ + p.y1_ < q.y0_ + q.y1_;
+    });
+    std::vector<ChangedArea> before_cut(found.size(), ChangedArea(0, 0, 0, 0));
+    ChangedArea running(0, 0, 0, 0);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+      running.add(found[k]);
+      before_cut[k] = running;
+    }
+    ChangedArea after_cut(0, 0, 0, 0);
+    for (std::size_t k = found.size(); k-- > 1;) {
+      after_cut.add(found[k]);
+      const ChangedArea& first = before_cut[k - 1];
+      if (!first.meets(after_cut) && first.pixels() + after_cut.pixels() < best) {
+        best = first.pixels() + after_cut.pixels();
+        pieces = {first, after_cut};
+      }
+    }
+  }
+  return pieces;
 }
 
 bool ChangedArea::covers(int width, int height) const {

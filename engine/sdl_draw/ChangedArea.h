@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/DrawList.h"
 
@@ -18,9 +19,14 @@ class ChangedArea {
 
   // The whole of a `width` by `height` picture.
   static ChangedArea whole(int width, int height);
-  // Where `after` can differ from `before` on a `width` by `height` picture.
-  static ChangedArea between(const DrawList& before, const DrawList& after, int width, int height,
-                             const TextReach& text_reach = {});
+  // Where `after` can differ from `before` on a `width` by `height` picture: one area, or
+  // two apart from each other when together they are much smaller than one holding both,
+  // as when a bottle pours far from the one it was lifted from.
+  static std::vector<ChangedArea> pieces_between(const DrawList& before, const DrawList& after,
+                                                 int width, int height,
+                                                 const TextReach& text_reach = {});
+  // The smallest area holding all of `areas`.
+  static ChangedArea around(const std::vector<ChangedArea>& areas);
 
   bool empty() const { return x1_ <= x0_ || y1_ <= y0_; }
   // True when the area is the whole of a `width` by `height` picture.
@@ -32,6 +38,13 @@ class ChangedArea {
  private:
   ChangedArea(int x0, int y0, int x1, int y1) : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {}
   void add(const ChangedArea& other);
+  long pixels() const { return empty() ? 0 : static_cast<long>(x1_ - x0_) * (y1_ - y0_); }
+  bool meets(const ChangedArea& o) const {
+    return x0_ < o.x1_ && o.x0_ < x1_ && y0_ < o.y1_ && o.y0_ < y1_;
+  }
+  // What each command present in only one of the lists could touch.
+  static std::vector<ChangedArea> reaches(const DrawList& before, const DrawList& after, int width,
+                                          int height, const TextReach& text_reach);
 
   int x0_, y0_, x1_, y1_;
 };

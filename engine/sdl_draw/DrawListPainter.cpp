@@ -66,17 +66,20 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, bool only_copy)
       software_(software(renderer)),
       text_reach_([this](const TextCommand& t) { return text_.reach(t); }) {}
 
-ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surface* target) {
+ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SDL_Surface* target,
+                                   std::vector<SDL_Rect>* to_show) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   if (!prefix) {
     draw(list, 0, list.commands.size() + 1, nullptr, nullptr, nullptr);
+    text_.end_frame();
     return ChangedArea::whole(width, height);
   }
   // Whatever SDL still has queued must land before the pixels are written or read directly.
   SDL_RenderFlush(renderer_);
-  const ChangedArea area = prefix->changed(list, target, text_reach_);
+  const std::vector<ChangedArea> pieces = prefix->changed(list, target, text_reach_);
+  const ChangedArea area = ChangedArea::around(pieces);
   prefix->shown_changed(area);
   if (area.empty()) {
     prefix->painted(list, target);
@@ -89,11 +92,44 @@ ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SD
   // So too when the area reaches past the pixels kept, which are then kept again whole.
   const bool keeping =
       settled > prefix->reusable(list, target) || (part && settled > 0 && !prefix->holds(area));
+  if (pieces.size() > 1 && part && !keeping &&
+      apart(list, prefix->reusable(list, target), pieces) &&
+      std::all_of(pieces.begin(), pieces.end(),
+                  [&](const ChangedArea& p) { return prefix->holds(p); })) {
+    // Each piece is made right on its own, from the kept pixels up.
+    for (const ChangedArea& piece : pieces)
+      draw(list, prefix->restore(list, target, &piece), list.commands.size() + 1, prefix, target,
+           &piece);
+    text_.end_frame();
+    prefix->painted(list, target);
+    if (to_show)
+      for (const ChangedArea& piece : pieces) to_show->push_back(piece.rect());
+    return area;
+  }
   const std::size_t first = prefix->restore(list, target, part && !keeping ? &area : nullptr);
   const std::size_t keep_at = keeping && settled > first ? settled : list.commands.size() + 1;
   draw(list, first, keep_at, prefix, target, part ? &area : nullptr);
+  text_.end_frame();
   prefix->painted(list, target);
-  return part ? area : ChangedArea::whole(target->w, target->h);
+  const ChangedArea shown = part ? area : ChangedArea::whole(target->w, target->h);
+  if (to_show) to_show->push_back(shown.rect());
+  return shown;
+}
+
+bool DrawListPainter::apart(const DrawList& list, std::size_t first,
+                            const std::vector<ChangedArea>& pieces) const {
+  if (first == 0) return false;
+  // What is drawn whole rather than clipped to a piece would reach into another piece that
+  // is already right, and blend there twice.
+  for (std::size_t i = first; i < list.commands.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
+    const auto* q = std::get_if<QuadCommand>(&c);
+    if (std::holds_alternative<TrianglesCommand>(c) || (q && clips_exactly(*q))) continue;
+    int touched = 0;
+    for (const ChangedArea& piece : pieces) touched += piece.touched_by(c, text_reach_) ? 1 : 0;
+    if (touched > 1) return false;
+  }
+  return true;
 }
 
 void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t keep_at,
@@ -134,7 +170,6 @@ void DrawListPainter::draw(const DrawList& list, std::size_t first, std::size_t 
     prefix->keep(list, keep_at, target, only);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  text_.end_frame();
 }
 
 void DrawListPainter::add_quad(const QuadCommand& q, const std::optional<ScreenRect>& narrowed,

@@ -27,9 +27,11 @@ class DrawListPainter {
   // (a software renderer drawing into `target`), the commands that stayed the same from
   // the start of the list are not drawn again but copied from the last frame's pixels, and
   // only the area where this list differs from the last one painted is made right: the
-  // returned area, which is all that needs showing. Outside it `target` is left undefined.
+  // returned area. Outside it `target` is left undefined, and so it is between the
+  // rectangles added to `to_show`, which are all that needs showing: two far apart are made
+  // right one after the other.
   ChangedArea paint(const DrawList& list, FramePrefix* prefix = nullptr,
-                    SDL_Surface* target = nullptr);
+                    SDL_Surface* target = nullptr, std::vector<SDL_Rect>* to_show = nullptr);
   // Lets go of what is kept only to draw moving frames faster; true when there was some.
   bool rest();
 
@@ -46,6 +48,8 @@ class DrawListPainter {
   bool add_scaled_copy(const QuadCommand& q, const Vec2 (&at)[4], SDL_Color c,
                        const std::optional<ScreenRect>& narrowed,
                        const std::optional<ScreenRect>& own);
+  // True when no command from `first` on that is drawn whole reaches into two of `pieces`.
+  bool apart(const DrawList& list, std::size_t first, const std::vector<ChangedArea>& pieces) const;
   void add_triangles(const TrianglesCommand& shape, const std::optional<ScreenRect>& clip);
   // On the software renderer a textured triangle whose picture is partly clear goes in
   // slabs of rows (see TriangleSlabs).

@@ -125,11 +125,11 @@ void FramePrefix::rest() {
   kept_ = moved;
 }
 
-ChangedArea FramePrefix::changed(const DrawList& list, const SDL_Surface* target,
-                                 const ChangedArea::TextReach& text_reach) const {
+std::vector<ChangedArea> FramePrefix::changed(const DrawList& list, const SDL_Surface* target,
+                                              const ChangedArea::TextReach& text_reach) const {
   if (target->w != painted_width_ || target->h != painted_height_)
-    return ChangedArea::whole(target->w, target->h);
-  return ChangedArea::between(last_, list, target->w, target->h, text_reach);
+    return {ChangedArea::whole(target->w, target->h)};
+  return ChangedArea::pieces_between(last_, list, target->w, target->h, text_reach);
 }
 
 void FramePrefix::painted(const DrawList& list, const SDL_Surface* target) {

@@ -25,10 +25,11 @@ class FramePrefix {
                       const ChangedArea* only = nullptr) const;
   // How many commands restore() would cover, without writing anything.
   std::size_t reusable(const DrawList& list, const SDL_Surface* target) const;
-  // Where `list` can differ from the last list painted on `target`: the whole target when
-  // that was another size or is unknown.
-  ChangedArea changed(const DrawList& list, const SDL_Surface* target,
-                      const ChangedArea::TextReach& text_reach = {}) const;
+  // Where `list` can differ from the last list painted on `target`, in one piece or two as
+  // ChangedArea::pieces_between gives it: the whole target when that was another size or is
+  // unknown.
+  std::vector<ChangedArea> changed(const DrawList& list, const SDL_Surface* target,
+                                   const ChangedArea::TextReach& text_reach = {}) const;
   // How far `list` agrees with the list painted before it: the prefix worth keeping.
   std::size_t settled(const DrawList& list) const;
   // True when the pixels kept cover `area`.

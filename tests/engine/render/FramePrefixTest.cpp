@@ -87,13 +87,14 @@ std::string differing_pixels(const engine::Image& a, const engine::Image& b) {
   return count == 0 ? "" : std::to_string(count) + " pixels differ";
 }
 
-// What a window shows: only the area each frame says it changed is taken from the target.
-void show(engine::Image& shown, const SDL_Surface& target, const engine::ChangedArea& area) {
-  const SDL_Rect r = area.rect();
-  for (int y = r.y; y < r.y + r.h; ++y)
-    std::memcpy(shown.pixel(r.x, y),
-                static_cast<const std::uint8_t*>(target.pixels) + y * target.pitch + r.x * 4,
-                static_cast<std::size_t>(r.w) * 4);
+// What a window shows: only the rectangles each frame says it changed are taken from the
+// target.
+void show(engine::Image& shown, const SDL_Surface& target, const std::vector<SDL_Rect>& rects) {
+  for (const SDL_Rect& r : rects)
+    for (int y = r.y; y < r.y + r.h; ++y)
+      std::memcpy(shown.pixel(r.x, y),
+                  static_cast<const std::uint8_t*>(target.pixels) + y * target.pitch + r.x * 4,
+                  static_cast<std::size_t>(r.w) * 4);
 }
 
 engine::TrianglesCommand wedge(Vec2 a, Vec2 b, Vec2 c) {
@@ -118,6 +119,7 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
     void (*change)(DrawList&);
     bool small;           // the change should need only part of the picture shown again
     bool rested = false;  // the window came to rest and let its kept pixels go first
+    bool two = false;     // the change lies in two places far apart, each shown alone
   };
   const Step steps[] = {
       {"the first frame", [](DrawList&) {}, false},
@@ -177,6 +179,32 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
       {"the text changed after a rest that kept only where the last frames changed",
        [](DrawList& l) { std::get<TextCommand>(l.commands[3]).text = "Level 5"; }, true, true},
 
+      {"two quads far apart moved, over text",
+       [](DrawList& l) {
+         l.commands[1] = quad({21.4f, 32.2f}, {50.5f, 70.25f});
+         l.commands.back() = quad({196.3f, 119.1f}, {90, 60}, 0, ScreenRect{210, 130, 50, 30});
+       },
+       true},
+      {"a wedge far from a moved quad",
+       [](DrawList& l) {
+         l.commands[1] = quad({20.3f, 30.6f}, {50.5f, 70.25f});
+         l.add(wedge({250.3f, 150.2f}, {300.6f, 170.1f}, {260.4f, 230.9f}));
+       },
+       true, false, true},
+      {"a wide mirrored picture over both, which SDL scales whole",
+       [](DrawList& l) {
+         QuadCommand wide = quad({10, 60}, {300, 60});
+         std::swap(wide.u0, wide.u1);
+         l.add(wide);
+       },
+       false},
+      {"two things far apart moved under the wide picture",
+       [](DrawList& l) {
+         l.commands[1] = quad({21.4f, 32.2f}, {50.5f, 70.25f});
+         l.commands[l.commands.size() - 2] =
+             wedge({231.3f, 61.2f}, {301.6f, 81.1f}, {241.4f, 121.9f});
+       },
+       true},
       {"the backdrop moved",
        [](DrawList& l) {
          l.commands[0] = quad({0.5f, -0.5f}, {kW, kH});
@@ -191,12 +219,16 @@ TEST(FramePrefix, FramesShownFromChangedAreasMatchWholeDrawingsBitForBit) {
   for (const Step& step : steps) {
     if (step.rested) prefix.rest();
     step.change(list);
-    const engine::ChangedArea area = painter.paint(list, &prefix, surface.get());
+    std::vector<SDL_Rect> rects;
+    const engine::ChangedArea area = painter.paint(list, &prefix, surface.get(), &rects);
     SDL_RenderFlush(renderer.get());
-    show(shown, *surface, area);
+    show(shown, *surface, rects);
     EXPECT_EQ(differing_pixels(whole(list), shown), "") << step.what;
     if (step.small) {
       EXPECT_FALSE(area.covers(kW, kH)) << step.what;
+    }
+    if (step.two) {
+      EXPECT_EQ(rects.size(), 2u) << step.what;
     }
   }
   EXPECT_GT(prefix.kept(), 0u) << "the last frames had settled commands to keep";
