@@ -179,10 +179,12 @@ void DrawListPainter::add_quad(const QuadCommand& q, const std::optional<ScreenR
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
   if (software_ && !axis_aligned(q)) {
     // SDL would fill it as these two triangles anyway; apart, each can be drawn in slabs.
+    Picture picture;
+    if (!picture_of(q.texture, picture)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q.corners[i].x, q.corners[i].y}, c, uv[i]};
-    add_triangle(q.texture, narrowed, {v[0], v[1], v[2]});
-    add_triangle(q.texture, narrowed, {v[0], v[2], v[3]});
+    add_triangle(picture, narrowed, {v[0], v[1], v[2]});
+    add_triangle(picture, narrowed, {v[0], v[2], v[3]});
     return;
   }
   const bool snap = software_ && upright(q);
@@ -230,21 +232,32 @@ bool DrawListPainter::add_scaled_copy(const QuadCommand& q, const Vec2 (&at)[4],
 }
 
 bool DrawListPainter::join_batch(const std::string& name, const std::optional<ScreenRect>& clip) {
-  SDL_Texture* texture = nullptr;
-  if (!name.empty()) {
-    texture = textures_.get(name);
-    if (!texture) return false;
-  }
+  Picture picture;
+  if (!picture_of(name, picture)) return false;
+  join_batch(picture.texture, clip);
+  return true;
+}
+
+void DrawListPainter::join_batch(SDL_Texture* texture, const std::optional<ScreenRect>& clip) {
   if (!vertices_.empty() && (texture != batch_texture_ || clip != batch_clip_)) flush();
   batch_texture_ = texture;
   batch_clip_ = clip;
-  return true;
+}
+
+bool DrawListPainter::picture_of(const std::string& name, Picture& picture) {
+  picture = {};
+  if (name.empty()) return true;
+  picture.texture = textures_.get(name);
+  picture.cells = textures_.cells(name);
+  return picture.texture != nullptr;
 }
 
 bool DrawListPainter::rest() { return scaled_.clear(); }
 
 void DrawListPainter::add_triangles(const TrianglesCommand& shape,
                                     const std::optional<ScreenRect>& clip) {
+  Picture picture;
+  if (!picture_of(shape.texture, picture)) return;
   const std::size_t whole = shape.vertices.size() / 3 * 3;
   for (std::size_t k = 0; k < whole; k += 3) {
     SDL_Vertex corners[3];
@@ -252,33 +265,29 @@ void DrawListPainter::add_triangles(const TrianglesCommand& shape,
       const DrawVertex& v = shape.vertices[k + i];
       corners[i] = {{v.at.x, v.at.y}, to_sdl(v.color), {v.uv.x, v.uv.y}};
     }
-    add_triangle(shape.texture, clip, corners);
+    add_triangle(picture, clip, corners);
   }
 }
 
-void DrawListPainter::add_triangle(const std::string& texture,
-                                   const std::optional<ScreenRect>& clip,
+void DrawListPainter::add_triangle(const Picture& picture, const std::optional<ScreenRect>& clip,
                                    const SDL_Vertex (&corners)[3]) {
-  const OpaqueCells* cells =
-      texture.empty() || !textures_.get(texture) ? nullptr : textures_.cells(texture);
   const std::vector<SDL_Rect> slabs =
-      cells ? TriangleSlabs::of(corners, *cells) : std::vector<SDL_Rect>{};
+      picture.cells ? TriangleSlabs::of(corners, *picture.cells) : std::vector<SDL_Rect>{};
   if (slabs.empty()) {
-    add_to_batch(texture, clip, corners);
+    add_to_batch(picture.texture, clip, corners);
     return;
   }
   for (const SDL_Rect& r : slabs) {
     const std::optional<ScreenRect> slab =
         within(clip, ScreenRect{static_cast<float>(r.x), static_cast<float>(r.y),
                                 static_cast<float>(r.w), static_cast<float>(r.h)});
-    if (slab->w > 0 && slab->h > 0) add_to_batch(texture, slab, corners);
+    if (slab->w > 0 && slab->h > 0) add_to_batch(picture.texture, slab, corners);
   }
 }
 
-void DrawListPainter::add_to_batch(const std::string& texture,
-                                   const std::optional<ScreenRect>& clip,
+void DrawListPainter::add_to_batch(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
                                    const SDL_Vertex (&corners)[3]) {
-  if (!join_batch(texture, clip)) return;
+  join_batch(texture, clip);
   for (const SDL_Vertex& v : corners) {
     indices_.push_back(static_cast<int>(vertices_.size()));
     vertices_.push_back(v);

@@ -53,13 +53,21 @@ class DrawListPainter {
   void add_triangles(const TrianglesCommand& shape, const std::optional<ScreenRect>& clip);
   // On the software renderer a textured triangle whose picture is partly clear goes in
   // slabs of rows (see TriangleSlabs).
-  void add_triangle(const std::string& texture, const std::optional<ScreenRect>& clip,
+  struct Picture {
+    SDL_Texture* texture = nullptr;      // none: the colours alone
+    const OpaqueCells* cells = nullptr;  // where it is clear, when that is known
+  };
+  void add_triangle(const Picture& picture, const std::optional<ScreenRect>& clip,
                     const SDL_Vertex (&corners)[3]);
-  void add_to_batch(const std::string& texture, const std::optional<ScreenRect>& clip,
+  void add_to_batch(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
                     const SDL_Vertex (&corners)[3]);
   // Starts a new batch unless the texture and clip are the batch's; false when the texture
   // is unknown and nothing should be drawn.
   bool join_batch(const std::string& texture, const std::optional<ScreenRect>& clip);
+  void join_batch(SDL_Texture* texture, const std::optional<ScreenRect>& clip);
+  // A name's texture, looked up once for all of a shape's triangles; false when the name is
+  // unknown and nothing should be drawn.
+  bool picture_of(const std::string& name, Picture& picture);
   void flush();
   void apply_clip(const std::optional<ScreenRect>& clip);
 
