@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "engine/sdl_draw/DirectTriangle.h"
 #include "engine/sdl_draw/TriangleSlabs.h"
 
 namespace engine {
@@ -49,6 +50,24 @@ std::optional<ScreenRect> within(const std::optional<ScreenRect>& clip, const Sc
   return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Whole pixels that the rectangle touches.
+SDL_Rect pixels_of(const ScreenRect& clip) {
+  const int x0 = static_cast<int>(std::floor(clip.x));
+  const int y0 = static_cast<int>(std::floor(clip.y));
+  const int x1 = static_cast<int>(std::ceil(clip.x + clip.w));
+  const int y1 = static_cast<int>(std::ceil(clip.y + clip.h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Only where SDL puts each corner on the pixel its position names.
+bool unscaled(SDL_Renderer* renderer) {
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer, &view);
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  return view.x == 0 && view.y == 0 && sx == 1 && sy == 1;
+}
+
 std::optional<ScreenRect> within(const std::optional<ScreenRect>& clip, const ChangedArea* only) {
   if (!only) return clip;
   const SDL_Rect a = only->rect();
@@ -71,6 +90,11 @@ ChangedArea DrawListPainter::paint(const DrawList& list, FramePrefix* prefix, SD
   SDL_RenderSetClipRect(renderer_, nullptr);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
+  direct_ = software_ && target && unscaled(renderer_) ? target : nullptr;
+  const struct Done {
+    SDL_Surface*& direct;
+    ~Done() { direct = nullptr; }
+  } done{direct_};
   if (!prefix) {
     draw(list, 0, list.commands.size() + 1, nullptr, nullptr, nullptr);
     text_.end_frame();
@@ -287,11 +311,23 @@ void DrawListPainter::add_triangle(const Picture& picture, const std::optional<S
 
 void DrawListPainter::add_to_batch(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
                                    const SDL_Vertex (&corners)[3]) {
+  if (draw_direct(texture, clip, corners)) return;
   join_batch(texture, clip);
   for (const SDL_Vertex& v : corners) {
     indices_.push_back(static_cast<int>(vertices_.size()));
     vertices_.push_back(v);
   }
+}
+
+bool DrawListPainter::draw_direct(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
+                                  const SDL_Vertex (&corners)[3]) {
+  if (!direct_ || !texture) return false;
+  flush();
+  SDL_RenderFlush(renderer_);
+  if (!clip) return DirectTriangle::draw(direct_, nullptr, texture, corners);
+  const SDL_Rect r = pixels_of(*clip);
+  // An empty clip leaves nothing to draw.
+  return r.w <= 0 || r.h <= 0 || DirectTriangle::draw(direct_, &r, texture, corners);
 }
 
 void DrawListPainter::flush() {
@@ -309,13 +345,9 @@ void DrawListPainter::apply_clip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  // Whole pixels that the rectangle touches; an empty clip must still clip everything,
-  // and SDL reads a zero-sized rectangle as "no clipping", so it becomes one off-screen pixel.
-  const int x0 = static_cast<int>(std::floor(clip->x));
-  const int y0 = static_cast<int>(std::floor(clip->y));
-  const int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
-  const int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
-  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  // An empty clip must still clip everything, and SDL reads a zero-sized rectangle as "no
+  // clipping", so it becomes one off-screen pixel.
+  SDL_Rect r = pixels_of(*clip);
   if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &r);
 }

@@ -23,7 +23,8 @@ class DrawListPainter {
   DrawListPainter(const DrawListPainter&) = delete;
   DrawListPainter& operator=(const DrawListPainter&) = delete;
 
-  // Clears to the list's background and draws its commands back to front. With a prefix
+  // Clears to the list's background and draws its commands back to front; `target` is the
+  // surface a software renderer draws into, when it is known. With a prefix
   // (a software renderer drawing into `target`), the commands that stayed the same from
   // the start of the list are not drawn again but copied from the last frame's pixels, and
   // only the area where this list differs from the last one painted is made right: the
@@ -70,6 +71,9 @@ class DrawListPainter {
   bool picture_of(const std::string& name, Picture& picture);
   void flush();
   void apply_clip(const std::optional<ScreenRect>& clip);
+  // SDL draws the triangles it is given in the order given, so what is queued goes first.
+  bool draw_direct(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
+                   const SDL_Vertex (&corners)[3]);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
@@ -82,6 +86,9 @@ class DrawListPainter {
   // between them bare; there upright quads are snapped to whole pixels first. There too any
   // other quad goes as two triangles of its own, so that each can be drawn in slabs.
   bool software_ = false;
+  // While a frame is painted on the software renderer, the surface its pixels are in:
+  // textured triangles are blended straight into it (see DirectTriangle).
+  SDL_Surface* direct_ = nullptr;
   ChangedArea::TextReach text_reach_;
   SDL_Texture* batch_texture_ = nullptr;
   std::optional<ScreenRect> batch_clip_;

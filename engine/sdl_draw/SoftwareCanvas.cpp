@@ -20,7 +20,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height) : library_(0) {
 }
 
 void SoftwareCanvas::paint(const DrawList& list) {
-  painter_->paint(list);
+  painter_->paint(list, nullptr, surface_.get());
   // SDL queues drawing; the surface holds the picture only once the queue has run.
   SDL_RenderFlush(renderer_.get());
 }

@@ -29,8 +29,12 @@ SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision)
     report(name, "Texture \"" + std::string(name) + "\" has no pixels to upload; it is not drawn");
     return nullptr;
   }
-  TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, image->width, image->height));
+  // On the software renderer a streaming texture's pixels can be read where they lie, for
+  // the triangles drawn without SDL's help.
+  const SDL_TextureAccess access =
+      find_clear_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  TextureHandle texture(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, image->width, image->height));
   if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image->rgba.data(), image->width * 4)) {
     report(name, "Texture \"" + std::string(name) + "\" could not be uploaded: " + sdl_error());
     return nullptr;
