@@ -99,9 +99,11 @@ void narrow(int w, int step, int bias, int& lo, int& hi) {
 }
 
 // One run of pixels inside the triangle, blended as SDL blends a texel tinted by `c`.
+// The steppers are its own, so they stay in registers rather than being read back after
+// every pixel written.
 template <int R, int G, int B, int A>
-void blend_run(Uint32* dst, int count, Stepper& u, Stepper& t, const std::uint8_t* picture,
-               int pitch, SDL_Color c) {
+void blend_run(Uint32* dst, int count, Stepper u, Stepper t, const std::uint8_t* picture, int pitch,
+               SDL_Color c) {
   const bool tint = c.r != 255 || c.g != 255 || c.b != 255;
   const bool fade = c.a != 255;
   // Without alpha the surface's unused byte is written as nothing, as SDL writes it.
@@ -137,7 +139,7 @@ void blend_run(Uint32* dst, int count, Stepper& u, Stepper& t, const std::uint8_
   }
 }
 
-using RunBlender = void (*)(Uint32*, int, Stepper&, Stepper&, const std::uint8_t*, int, SDL_Color);
+using RunBlender = void (*)(Uint32*, int, Stepper, Stepper, const std::uint8_t*, int, SDL_Color);
 
 RunBlender blender_for(const Layout& out) {
   // The texels are read in the order a little-endian machine keeps them.
