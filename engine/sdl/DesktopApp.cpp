@@ -29,10 +29,6 @@ constexpr int kStillBeforeRest = 3;
 constexpr std::chrono::milliseconds kRestingStep{1000};
 // Coming to rest again gives memory back no more often than this.
 constexpr std::chrono::seconds kTrimEvery{30};
-// What the window keeps to draw moving frames faster is let go once the picture has stood
-// still this long: a player's pause between two moves is shorter, and making it all again
-// for every move would cost more than the moves themselves.
-constexpr std::chrono::seconds kKeepWhileStill{2};
 
 // Start-up and scene changes leave freed memory in the allocator's pools, where it counts
 // against us until the same sizes are asked for again; handed back, it costs nothing.
@@ -89,14 +85,9 @@ bool DesktopApp::frame() {
     window_->present(frame_, exposed);
     std::swap(shown_, frame_);
   }
-  if (changed || world_.seconds_until_due() == 0) {
+  if (changed || world_.seconds_until_due() == 0)
     still_frames_ = 0;
-  } else if (!resting() && ++still_frames_ == kStillBeforeRest) {
-    rest_since_ = now;
-    let_go_ = false;
-  }
-  if (resting() && !let_go_ && now - rest_since_ >= kKeepWhileStill) {
-    let_go_ = true;
+  else if (!resting() && ++still_frames_ == kStillBeforeRest) {
     // The scaled copies a moving frame drew from are small enough to sit among the
     // allocator's pools, which keep what is freed until trimmed.
     const bool let_go = window_->rest();

@@ -67,10 +67,6 @@ class DesktopApp {
   int still_frames_ = 0;
   std::chrono::steady_clock::time_point last_step_{};
   std::chrono::steady_clock::time_point due_{};
-  // When the picture last came to rest, and whether what drew moving frames has been let
-  // go since.
-  std::chrono::steady_clock::time_point rest_since_{};
-  bool let_go_ = true;
   bool trimmed_ = false;
   std::chrono::steady_clock::time_point last_trim_{};
 };
