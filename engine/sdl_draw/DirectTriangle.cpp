@@ -103,12 +103,16 @@ void narrow(int w, int step, int bias, int& lo, int& hi) {
 // every pixel written.
 template <int R, int G, int B, int A>
 void blend_run(Uint32* dst, int count, Stepper u, Stepper t, const std::uint8_t* picture, int pitch,
-               SDL_Color c) {
+               const ClearTexels* clear, SDL_Color c) {
   const bool tint = c.r != 255 || c.g != 255 || c.b != 255;
   const bool fade = c.a != 255;
   // Without alpha the surface's unused byte is written as nothing, as SDL writes it.
   constexpr Uint32 kKeep = A < 0 ? (0xFFu << R) | (0xFFu << G) | (0xFFu << B) : ~Uint32{0};
   for (int x = 0; x < count; ++x, ++dst, u.next(), t.next()) {
+    if (clear && clear->clear(u.q, t.q)) {
+      *dst &= kKeep;
+      continue;
+    }
     const Uint32 texel =
         reinterpret_cast<const Uint32*>(picture + static_cast<std::ptrdiff_t>(t.q) * pitch)[u.q];
     Uint32 sa = texel >> 24;
@@ -139,7 +143,8 @@ void blend_run(Uint32* dst, int count, Stepper u, Stepper t, const std::uint8_t*
   }
 }
 
-using RunBlender = void (*)(Uint32*, int, Stepper, Stepper, const std::uint8_t*, int, SDL_Color);
+using RunBlender = void (*)(Uint32*, int, Stepper, Stepper, const std::uint8_t*, int,
+                            const ClearTexels*, SDL_Color);
 
 RunBlender blender_for(const Layout& out) {
   // The texels are read in the order a little-endian machine keeps them.
@@ -153,7 +158,7 @@ RunBlender blender_for(const Layout& out) {
 }  // namespace
 
 bool DirectTriangle::draw(SDL_Surface* target, const SDL_Rect* clip, SDL_Texture* texture,
-                          const SDL_Vertex (&v)[3]) {
+                          const SDL_Vertex (&v)[3], const ClearTexels* clear) {
   if (!target || !texture || SDL_MUSTLOCK(target) || target->format->BytesPerPixel != 4 ||
       target->w > kFarthest || target->h > kFarthest)
     return false;
@@ -241,7 +246,7 @@ bool DirectTriangle::draw(SDL_Surface* target, const SDL_Rect* clip, SDL_Texture
       auto* dst = reinterpret_cast<Uint32*>(surface + static_cast<std::ptrdiff_t>(box.y + y) *
                                                           target->pitch) +
                   box.x + lo;
-      blend_run(dst, hi - lo + 1, u, t, picture, pitch, c);
+      blend_run(dst, hi - lo + 1, u, t, picture, pitch, clear, c);
     }
     for (int i = 0; i < 3; ++i) row[i] += step_y[i];
   }

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "engine/sdl_draw/ClearTexels.h"
+
 namespace engine {
 
 // Blends a textured triangle straight into a surface, with the very pixels SDL's software
@@ -13,9 +15,10 @@ class DirectTriangle {
  public:
   // Draws `corners` from `texture` into `target`, within `clip` when there is one; false,
   // having drawn nothing, for what only SDL should draw: another kind of texture or blend,
-  // corners of different colours, or numbers outside what is handled here.
+  // corners of different colours, or numbers outside what is handled here. With `clear`,
+  // the texture's clear texels, a pixel whose texel is clear is passed over unread.
   static bool draw(SDL_Surface* target, const SDL_Rect* clip, SDL_Texture* texture,
-                   const SDL_Vertex (&corners)[3]);
+                   const SDL_Vertex (&corners)[3], const ClearTexels* clear = nullptr);
 };
 
 }  // namespace engine

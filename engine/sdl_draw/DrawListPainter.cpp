@@ -256,9 +256,9 @@ bool DrawListPainter::add_scaled_copy(const QuadCommand& q, const Vec2 (&at)[4],
 }
 
 bool DrawListPainter::join_batch(const std::string& name, const std::optional<ScreenRect>& clip) {
-  Picture picture;
-  if (!picture_of(name, picture)) return false;
-  join_batch(picture.texture, clip);
+  SDL_Texture* const texture = name.empty() ? nullptr : textures_.get(name);
+  if (!name.empty() && !texture) return false;
+  join_batch(texture, clip);
   return true;
 }
 
@@ -273,6 +273,7 @@ bool DrawListPainter::picture_of(const std::string& name, Picture& picture) {
   if (name.empty()) return true;
   picture.texture = textures_.get(name);
   picture.cells = textures_.cells(name);
+  if (direct_) picture.clear = textures_.clear_texels(name);
   return picture.texture != nullptr;
 }
 
@@ -298,36 +299,37 @@ void DrawListPainter::add_triangle(const Picture& picture, const std::optional<S
   const std::vector<SDL_Rect> slabs =
       picture.cells ? TriangleSlabs::of(corners, *picture.cells) : std::vector<SDL_Rect>{};
   if (slabs.empty()) {
-    add_to_batch(picture.texture, clip, corners);
+    add_to_batch(picture, clip, corners);
     return;
   }
   for (const SDL_Rect& r : slabs) {
     const std::optional<ScreenRect> slab =
         within(clip, ScreenRect{static_cast<float>(r.x), static_cast<float>(r.y),
                                 static_cast<float>(r.w), static_cast<float>(r.h)});
-    if (slab->w > 0 && slab->h > 0) add_to_batch(picture.texture, slab, corners);
+    if (slab->w > 0 && slab->h > 0) add_to_batch(picture, slab, corners);
   }
 }
 
-void DrawListPainter::add_to_batch(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
+void DrawListPainter::add_to_batch(const Picture& picture, const std::optional<ScreenRect>& clip,
                                    const SDL_Vertex (&corners)[3]) {
-  if (draw_direct(texture, clip, corners)) return;
-  join_batch(texture, clip);
+  if (draw_direct(picture, clip, corners)) return;
+  join_batch(picture.texture, clip);
   for (const SDL_Vertex& v : corners) {
     indices_.push_back(static_cast<int>(vertices_.size()));
     vertices_.push_back(v);
   }
 }
 
-bool DrawListPainter::draw_direct(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
+bool DrawListPainter::draw_direct(const Picture& picture, const std::optional<ScreenRect>& clip,
                                   const SDL_Vertex (&corners)[3]) {
-  if (!direct_ || !texture) return false;
+  if (!direct_ || !picture.texture) return false;
   flush();
   SDL_RenderFlush(renderer_);
-  if (!clip) return DirectTriangle::draw(direct_, nullptr, texture, corners);
+  if (!clip) return DirectTriangle::draw(direct_, nullptr, picture.texture, corners, picture.clear);
   const SDL_Rect r = pixels_of(*clip);
   // An empty clip leaves nothing to draw.
-  return r.w <= 0 || r.h <= 0 || DirectTriangle::draw(direct_, &r, texture, corners);
+  return r.w <= 0 || r.h <= 0 ||
+         DirectTriangle::draw(direct_, &r, picture.texture, corners, picture.clear);
 }
 
 void DrawListPainter::flush() {

@@ -57,10 +57,11 @@ class DrawListPainter {
   struct Picture {
     SDL_Texture* texture = nullptr;      // none: the colours alone
     const OpaqueCells* cells = nullptr;  // where it is clear, when that is known
+    const ClearTexels* clear = nullptr;  // which texels are, for the direct filler
   };
   void add_triangle(const Picture& picture, const std::optional<ScreenRect>& clip,
                     const SDL_Vertex (&corners)[3]);
-  void add_to_batch(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
+  void add_to_batch(const Picture& picture, const std::optional<ScreenRect>& clip,
                     const SDL_Vertex (&corners)[3]);
   // Starts a new batch unless the texture and clip are the batch's; false when the texture
   // is unknown and nothing should be drawn.
@@ -72,7 +73,7 @@ class DrawListPainter {
   void flush();
   void apply_clip(const std::optional<ScreenRect>& clip);
   // SDL draws the triangles it is given in the order given, so what is queued goes first.
-  bool draw_direct(SDL_Texture* texture, const std::optional<ScreenRect>& clip,
+  bool draw_direct(const Picture& picture, const std::optional<ScreenRect>& clip,
                    const SDL_Vertex (&corners)[3]);
 
   SDL_Renderer* renderer_;

@@ -23,6 +23,22 @@ const OpaqueCells* TextureCache::cells(std::string_view name) const {
   return it == entries_.end() || !find_clear_ ? nullptr : &it->second.cells;
 }
 
+const ClearTexels* TextureCache::clear_texels(std::string_view name) {
+  const auto it = entries_.find(name);
+  if (it == entries_.end() || !find_clear_) return nullptr;
+  Entry& e = it->second;
+  if (e.clear) return e.clear.get();
+  int w = 0, h = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &w, &h) != 0 ||
+      SDL_LockTexture(e.texture.get(), nullptr, &pixels, &pitch) != 0)
+    return nullptr;
+  e.clear = std::make_unique<ClearTexels>(static_cast<const std::uint8_t*>(pixels), pitch, w, h);
+  SDL_UnlockTexture(e.texture.get());
+  return e.clear.get();
+}
+
 SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision) {
   const Image* image = TextureCatalogue::image(name);
   if (!image) {
@@ -46,6 +62,7 @@ SDL_Texture* TextureCache::upload(std::string_view name, std::uint64_t revision)
   e.revision = revision;
   ++uploads_;
   e.cells = find_clear_ ? OpaqueCells(*image) : OpaqueCells();
+  e.clear.reset();
   if (let_go_) TextureCatalogue::let_go(name);
   return e.texture.get();
 }

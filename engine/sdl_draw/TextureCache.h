@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/sdl_draw/ClearTexels.h"
 #include "engine/sdl_draw/OpaqueCells.h"
 #include "engine/sdl_draw/SdlHandles.h"
 
@@ -26,6 +28,9 @@ class TextureCache {
   // Where the picture behind a texture got is clear, for a cache that keeps it (see
   // `find_clear`); nullptr otherwise.
   const OpaqueCells* cells(std::string_view name) const;
+  // Which texels of that picture are clear, worked out the first time it is asked for, for a
+  // cache that keeps where pictures are clear; nullptr otherwise.
+  const ClearTexels* clear_texels(std::string_view name);
   // How many textures have been made so far.
   std::uint64_t uploads() const { return uploads_; }
 
@@ -34,6 +39,7 @@ class TextureCache {
     TextureHandle texture;
     std::uint64_t revision = 0;
     OpaqueCells cells;
+    std::unique_ptr<ClearTexels> clear;
   };
   SDL_Texture* upload(std::string_view name, std::uint64_t revision);
   void report(std::string_view name, const std::string& text);

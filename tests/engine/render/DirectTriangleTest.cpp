@@ -30,7 +30,11 @@ std::vector<std::uint8_t> picture() {
       p[1] = static_cast<std::uint8_t>(y * 5);
       p[2] = static_cast<std::uint8_t>(x * y);
       const int band = (x + y) % 6;
-      p[3] = band == 0 ? 0 : band < 3 ? 255 : static_cast<std::uint8_t>(30 * band + x);
+      // Some texels all but clear, which still change the pixel they fall on.
+      p[3] = band == 0   ? 0
+             : band < 3  ? 255
+             : band == 3 ? 1
+                         : static_cast<std::uint8_t>(30 * band + x);
     }
   return rgba;
 }
@@ -84,16 +88,17 @@ std::vector<std::uint8_t> drawn_by_sdl(Uint32 format, const std::vector<Triangle
   return bytes_of(surface.get());
 }
 
+// With `clear`, pixels whose texels are clear are known for that without the texels read.
 std::vector<std::uint8_t> drawn_direct(Uint32 format, const std::vector<Triangle>& triangles,
-                                       int& declined) {
+                                       const engine::ClearTexels* clear, int& declined) {
   engine::SurfaceHandle surface = noisy_surface(format);
   engine::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
   engine::TextureHandle texture = texture_for(renderer.get(), SDL_TEXTUREACCESS_STREAMING);
   for (const Triangle& t : triangles)
-    declined +=
-        engine::DirectTriangle::draw(surface.get(), t.clip ? &*t.clip : nullptr, texture.get(), t.v)
-            ? 0
-            : 1;
+    declined += engine::DirectTriangle::draw(surface.get(), t.clip ? &*t.clip : nullptr,
+                                             texture.get(), t.v, clear)
+                    ? 0
+                    : 1;
   return bytes_of(surface.get());
 }
 
@@ -122,13 +127,20 @@ const SDL_Color kTint{200, 120, 60, 255}, kFaded{255, 230, 180, 140};
 class DirectTriangleMatchesSdl : public testing::TestWithParam<Case> {};
 
 TEST_P(DirectTriangleMatchesSdl, OnEverySurfaceKind) {
+  const std::vector<std::uint8_t> rgba = picture();
+  const engine::ClearTexels clear(rgba.data(), kPictureW * 4, kPictureW, kPictureH);
   for (const Uint32 format :
        {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32}) {
-    int declined = 0;
-    const std::vector<std::uint8_t> direct = drawn_direct(format, GetParam().triangles, declined);
-    EXPECT_EQ(declined, 0) << SDL_GetPixelFormatName(format);
-    EXPECT_TRUE(direct == drawn_by_sdl(format, GetParam().triangles))
-        << SDL_GetPixelFormatName(format);
+    const std::vector<std::uint8_t> by_sdl = drawn_by_sdl(format, GetParam().triangles);
+    for (const engine::ClearTexels* known :
+         {static_cast<const engine::ClearTexels*>(nullptr), &clear}) {
+      int declined = 0;
+      const std::vector<std::uint8_t> direct =
+          drawn_direct(format, GetParam().triangles, known, declined);
+      EXPECT_EQ(declined, 0) << SDL_GetPixelFormatName(format);
+      EXPECT_TRUE(direct == by_sdl)
+          << SDL_GetPixelFormatName(format) << (known ? " knowing the clear texels" : "");
+    }
   }
 }
 
