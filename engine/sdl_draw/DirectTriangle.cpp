@@ -36,33 +36,6 @@ Int floor_div(Int n, Int d) {
   return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
-// Where each 8-bit channel sits in a 32-bit pixel; `a` is negative without alpha.
-struct Layout {
-  int r = 0, g = 0, b = 0, a = -1;
-  bool operator==(const Layout&) const = default;
-};
-
-// The textures' order, and the surfaces' that are drawn into: a window's with and without
-// alpha, and an offscreen picture's.
-constexpr Layout kRgba{0, 8, 16, 24};
-constexpr Layout kXrgb{16, 8, 0, -1};
-constexpr Layout kArgb{16, 8, 0, 24};
-
-bool byte_shift(Uint32 mask, int& shift) {
-  for (int k = 0; k < 32; k += 8)
-    if (mask == 0xFFu << k) {
-      shift = k;
-      return true;
-    }
-  return false;
-}
-
-bool layout_of(Uint32 rm, Uint32 gm, Uint32 bm, Uint32 am, Layout& out) {
-  if (!byte_shift(rm, out.r) || !byte_shift(gm, out.g) || !byte_shift(bm, out.b)) return false;
-  out.a = -1;
-  return am == 0 || byte_shift(am, out.a);
-}
-
 // A texel coordinate stepped along a row as q + r / area, 0 <= r < area: what dividing its
 // numerator by the area gives wherever the numerator is not negative, as it never is inside
 // the triangle.
@@ -146,26 +119,31 @@ void blend_run(Uint32* dst, int count, Stepper u, Stepper t, const std::uint8_t*
 using RunBlender = void (*)(Uint32*, int, Stepper, Stepper, const std::uint8_t*, int,
                             const ClearTexels*, SDL_Color);
 
-RunBlender blender_for(const Layout& out) {
-  // The texels are read in the order a little-endian machine keeps them.
+// Blenders for the surfaces drawn into: a window's without alpha and with, and an
+// offscreen picture's.
+RunBlender blender_for(Uint32 format) {
+  // The texels, and an offscreen picture's pixels, are read in the order a little-endian
+  // machine keeps them.
   if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return nullptr;
-  if (out == kXrgb) return blend_run<16, 8, 0, -1>;
-  if (out == kArgb) return blend_run<16, 8, 0, 24>;
-  if (out == kRgba) return blend_run<0, 8, 16, 24>;
-  return nullptr;
+  switch (format) {
+    case SDL_PIXELFORMAT_RGB888:
+      return blend_run<16, 8, 0, -1>;
+    case SDL_PIXELFORMAT_ARGB8888:
+      return blend_run<16, 8, 0, 24>;
+    case SDL_PIXELFORMAT_RGBA32:
+      return blend_run<0, 8, 16, 24>;
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
 
 bool DirectTriangle::draw(SDL_Surface* target, const SDL_Rect* clip, SDL_Texture* texture,
                           const SDL_Vertex (&v)[3], const ClearTexels* clear) {
-  if (!target || !texture || SDL_MUSTLOCK(target) || target->format->BytesPerPixel != 4 ||
-      target->w > kFarthest || target->h > kFarthest)
+  if (!target || !texture || SDL_MUSTLOCK(target) || target->w > kFarthest || target->h > kFarthest)
     return false;
-  Layout out;
-  const SDL_PixelFormat& tf = *target->format;
-  if (!layout_of(tf.Rmask, tf.Gmask, tf.Bmask, tf.Amask, out)) return false;
-  const RunBlender blend_run = blender_for(out);
+  const RunBlender blend_run = blender_for(target->format->format);
   Uint32 format = 0;
   int access = 0, tw = 0, th = 0;
   SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
